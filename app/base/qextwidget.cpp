@@ -1,0 +1,18 @@
+#include "qextwidget.h"
+
+#include "messagebox.h"
+
+#include <new>
+
+QExtWidget::QExtWidget(QWidget* parent) : QWidget(parent, Qt::WindowFlags()) {}
+
+void QExtWidget::SetFilePath(const QString& InFilePath) {
+    try {
+        filePath = InFilePath;
+    } catch (...) {
+        MessageBox::warning(this, QStringLiteral("Vexora Punnett Square Calculator"),
+                            QStringLiteral("Unexpected error"));
+    }
+}
+
+QString QExtWidget::GetFilePath() { return filePath; }

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+// Base of every calculator page. The main window reaches a page only through these operations:
+// it asks the shown page to save, and hands it the results file shared by all pages.
+class QExtWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit QExtWidget(QWidget* parent = nullptr);
+
+    // The page stores its options in the settings store (only the Punnett page has any).
+    virtual void WriteSettings() = 0;
+
+public slots:
+    virtual void SaveToFile() = 0;
+    virtual void AppendToFile() = 0;
+    void SetFilePath(const QString& InFilePath);
+    QString GetFilePath();
+
+private:
+    QString filePath;
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include <functional>
+
+class QTextStream;
+class QWidget;
+class QProgressDialog;
+
+// Appends one record to a results file: opened for Append | Text, written through a UTF-8
+// text stream, then flushed and checked, so that a failed write (a full disk, an I/O error)
+// is reported and never silent.
+struct AppendStatus {
+    enum Outcome { Written, OpenFailed, WriteFailed } outcome = Written;
+    QString errorString; // the file's error text when not Written
+    bool ok() const { return outcome == Written; }
+};
+
+AppendStatus appendRecord(const QString& path, const std::function<void(QTextStream&)>& write);
+
+// The modal "Saving file..." progress dialog shown while a record is written.
+// Texts come translated from the page. setValue lets pending events run, user input excluded.
+class SaveProgress {
+public:
+    SaveProgress(QWidget* parent, const QString& label, const QString& cancelText, int maximum);
+    ~SaveProgress();
+    SaveProgress(const SaveProgress&) = delete;
+    SaveProgress& operator=(const SaveProgress&) = delete;
+
+    void setValue(int value);
+    void processEvents();
+    bool wasCanceled() const;
+
+    // Test hook: the next dialogs act as if "Cancel" was pressed once their value reaches
+    // `value` (negative: never).
+    static void setCancelAtForTests(int value);
+
+private:
+    QProgressDialog* dialog;
+    bool canceled = false;
+};

@@ -1,0 +1,5 @@
+#include "helpdispatch.h"
+
+namespace HelpDispatch {
+void showTutorial(QWidget*) {}
+} // namespace HelpDispatch

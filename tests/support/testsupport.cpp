@@ -1,0 +1,38 @@
+#include "testsupport.h"
+
+#include "appsettings.h"
+#include "filedialog.h"
+#include "recordfile.h"
+#include "urlopener.h"
+
+#include <QFile>
+
+TestSeams::TestSeams() {
+    MessageBox::setRecording(true);
+    MessageBox::takeRecorded();
+    FileDialog::setTestMode(true);
+    SaveProgress::setCancelAtForTests(-1);
+    UrlOpener::setHandler([this](const QUrl& url) { urls.append(url); });
+    clearSettings();
+}
+
+TestSeams::~TestSeams() {
+    MessageBox::takeRecorded();
+    FileDialog::setTestMode(false);
+    SaveProgress::setCancelAtForTests(-1);
+    UrlOpener::setHandler({});
+    clearSettings();
+}
+
+void TestSeams::clearSettings() {
+    auto settings = AppSettings::open();
+    settings->clear();
+    settings->sync();
+}
+
+QString TestSeams::readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

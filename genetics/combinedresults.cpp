@@ -1,0 +1,78 @@
+#include "combinedresults.h"
+
+#include <cmath>
+#include <limits>
+
+quint32 MixedRadixDigit(quint64& radixProduct, quint64 resultIndex, quint32 count) {
+    if (count <= 1)
+        return 0;
+    const quint64 step = radixProduct;
+    if (step > std::numeric_limits<quint64>::max() / count)
+        radixProduct = std::numeric_limits<quint64>::max();
+    else
+        radixProduct = step * count;
+    if (step == 0 || resultIndex == 0)
+        return 0;
+    // The 1-based position inside one cycle of this digit: ceil(r / step) - 1.
+    const quint64 r = (resultIndex - 1) % radixProduct;
+    return quint32(r / step);
+}
+
+void CombinedCount::Apply(const GeneticObject& model) {
+    const quint64 n = model.EntryCount(category);
+    if (n != 0 && count > std::numeric_limits<quint64>::max() / n)
+        count = std::numeric_limits<quint64>::max();
+    else
+        count *= n;
+}
+
+void CombinedTotal::Apply(const GeneticObject& model) {
+    total *= model.Total(category);
+    if (category == Phenotypes)
+        minProduct *= model.MinPhenotypeFrequency();
+}
+
+double CombinedTotal::Total() const {
+    if (category != Phenotypes)
+        return total;
+    // Reduce only when it can be decided exactly: a finite total that fits a double's
+    // integers, and a rarest phenotype that occupies at least one whole cell.
+    if (!std::isfinite(total) || total < 0.0 || total > 9007199254740992.0)
+        return total;
+    const double rarest = std::round(total * minProduct);
+    if (!(rarest >= 1.0))
+        return total;
+    const qint64 wholeTotal = qint64(total);
+    const qint64 wholeRarest = qint64(rarest);
+    if (wholeTotal % wholeRarest != 0)
+        return total;
+    return total / rarest;
+}
+
+namespace GeneticResult {
+
+void ResultObject::Apply(const GeneticObject& model) {
+    const quint32 digit = MixedRadixDigit(radixProduct, resultIndex, model.EntryCount(category));
+    const TextEntry entry = model.TextEntryAt(digit, category);
+    probability *= entry.frequency;
+    text += entry.text;
+}
+
+void ResultFenotypes::Apply(const GeneticObject& model) {
+    const quint32 digit = MixedRadixDigit(radixProduct, resultIndex, model.EntryCount(category));
+    const PartsEntry parts = model.PartsEntryAt(digit, category);
+    probability *= parts.frequency;
+    geneParts.append(parts.parts);
+    text += model.TextEntryAt(digit, category).text;
+}
+
+void ResultFind::Apply(const GeneticObject& model) {
+    if (position >= quint32(searched.size()))
+        return;
+    const QString& piece = searched.at(int(position));
+    probability *= model.FrequencyOf(piece, category);
+    text += piece;
+    ++position;
+}
+
+} // namespace GeneticResult

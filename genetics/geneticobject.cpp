@@ -1,0 +1,122 @@
+#include "geneticobject.h"
+
+#include <stdexcept>
+
+QString GeneticSyntaxException::Message() const {
+    message = QStringLiteral("Wrong syntax: ") + detail;
+    return message;
+}
+
+QString GeneticGenesNumberException::Message() const {
+    message = QStringLiteral("Numbers genes in genotypes is not equale ") + detail;
+    return message;
+}
+
+QString GeneticDistanceException::Message() const {
+    message = QStringLiteral("Wrong distance in: ") + detail;
+    return message;
+}
+
+GeneticObject::GeneticObject(const QString& first, const QString& second, int lettersPerAllele)
+    : first(first), second(second), lettersPerAllele(lettersPerAllele) {}
+
+GeneticObject::~GeneticObject() = default;
+
+quint32 GeneticObject::EntryCount(int category) const {
+    return ValidCategory(category) ? quint32(partsLists[category].size()) : 0u;
+}
+
+TextEntry GeneticObject::TextEntryAt(quint32 index, int category) const {
+    if (!ValidCategory(category))
+        return TextEntry();
+    const QList<TextEntry>& list = textLists[category];
+    if (index >= quint32(list.size()))
+        throw std::out_of_range("TextEntryAt: index past the end");
+    return list.at(int(index));
+}
+
+PartsEntry GeneticObject::PartsEntryAt(quint32 index, int category) const {
+    if (!ValidCategory(category))
+        return PartsEntry();
+    const QList<PartsEntry>& list = partsLists[category];
+    if (index >= quint32(list.size()))
+        throw std::out_of_range("PartsEntryAt: index past the end");
+    return list.at(int(index));
+}
+
+double GeneticObject::FrequencyOf(const QString& text, int category) const {
+    if (!ValidCategory(category))
+        return 0.0;
+    return textMaps[category].value(text, 0.0);
+}
+
+QList<TextEntry> GeneticObject::TextEntries(int category) const {
+    return ValidCategory(category) ? textLists[category] : QList<TextEntry>();
+}
+
+double GeneticObject::Total(int category) const {
+    return ValidCategory(category) ? totals[category] : 0.0;
+}
+
+const QList<TextEntry>& GeneticObject::TextList(int category) const {
+    static const QList<TextEntry> none;
+    return ValidCategory(category) ? textLists[category] : none;
+}
+
+const QList<PartsEntry>& GeneticObject::PartsList(int category) const {
+    static const QList<PartsEntry> none;
+    return ValidCategory(category) ? partsLists[category] : none;
+}
+
+void GeneticObject::Build() {
+    BuildGametes(first, partsMaps[GametesFirst], partsLists[GametesFirst], totals[GametesFirst]);
+    BuildGametes(second, partsMaps[GametesSecond], partsLists[GametesSecond], totals[GametesSecond]);
+    BuildGenotypes();
+    BuildPhenotypes();
+    FinishResults();
+}
+
+void GeneticObject::FinishResults() {
+    for (int category = 1; category <= 4; ++category) {
+        TextMap& map = textMaps[category];
+        map.clear();
+        for (const PartsEntry& entry : partsLists[category]) {
+            const QString text = entry.parts.join(QString());
+            if (!map.contains(text))
+                map.insert(text, entry.frequency);
+        }
+        QList<TextEntry>& list = textLists[category];
+        list.clear();
+        list.reserve(map.size());
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            list.append(TextEntry{it.key(), it.value()});
+    }
+}
+
+void GeneticObject::AddFrequency(PartsMap& map, const QStringList& parts, double frequency) {
+    auto it = map.find(parts);
+    if (it == map.end())
+        map.insert(parts, frequency);
+    else
+        it.value() += frequency;
+}
+
+QList<PartsEntry> GeneticObject::EntriesOf(const PartsMap& map) {
+    QList<PartsEntry> list;
+    list.reserve(map.size());
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        list.append(PartsEntry{it.key(), it.value()});
+    return list;
+}
+
+double GeneticObject::SmallestFrequency(const PartsMap& map) {
+    bool any = false;
+    double smallest = 1.0;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!any || it.value() < smallest) {
+            smallest = it.value();
+            any = true;
+        }
+    }
+    return smallest;
+}

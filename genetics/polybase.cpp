@@ -1,0 +1,1 @@
+#include "polybase.h"

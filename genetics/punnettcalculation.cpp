@@ -1,0 +1,369 @@
+#include "punnettcalculation.h"
+
+#include "combinedresults.h"
+#include "numberformat.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Punnett Square Calculator");
+const QString kVariantTitle = QStringLiteral("Punnett Squre Calculator");
+
+// Walks the combined results from one index downwards, keeping the digits as an odometer
+// (the first model is the fastest digit), so each step costs one digit change instead of a
+// full decomposition. Text and probability are built exactly as ResultObject builds them.
+class ResultWalker {
+public:
+    ResultWalker(const GeneticModels& models, int category, quint64 index) {
+        for (const GeneticObjectPtr& model : models) {
+            lists.push_back(&model->TextList(category));
+            counts.push_back(model->EntryCount(category));
+        }
+        digits.resize(lists.size());
+        quint64 rest = index - 1;
+        for (size_t k = 0; k < lists.size(); ++k) {
+            if (counts[k] == 0) {
+                digits[k] = 0;
+                continue;
+            }
+            digits[k] = quint32(rest % counts[k]);
+            rest /= counts[k];
+        }
+    }
+
+    void current(QString& text, double& probability) const {
+        text.clear();
+        probability = 1.0;
+        for (size_t k = 0; k < lists.size(); ++k) {
+            if (digits[k] >= quint32(lists[k]->size()))
+                throw std::out_of_range("combined result: digit past the end of a model's list");
+            const TextEntry& entry = lists[k]->at(int(digits[k]));
+            probability *= entry.frequency;
+            text += entry.text;
+        }
+    }
+
+    void previous() {
+        for (size_t k = 0; k < digits.size(); ++k) {
+            if (digits[k] > 0) {
+                --digits[k];
+                return;
+            }
+            digits[k] = counts[k] > 0 ? counts[k] - 1 : 0;
+        }
+    }
+
+private:
+    std::vector<const QList<TextEntry>*> lists;
+    std::vector<quint32> counts;
+    std::vector<quint32> digits;
+};
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("PunnettSquareCalculator", text);
+}
+
+} // namespace
+
+EngineMessage PunnettCalculation::printRefusal() {
+    return {
+        kVariantTitle,
+        QStringLiteral("Programm cannot print data because number of unique objects more then 2147483647")};
+}
+
+EngineMessage PunnettCalculation::saveRefusal() {
+    return {
+        kVariantTitle,
+        QStringLiteral("Programm cannot save data because number of unique objects more then 2147483647")};
+}
+
+EngineMessage PunnettCalculation::initRefusal() {
+    return {kTitle, QStringLiteral("Cannot initialize! Data is wrong!")};
+}
+
+void PunnettCalculation::clear() {
+    modelsBuilt = false;
+    simulated = false;
+    simulatedCounts.clear();
+    simulatedCounts.shrink_to_fit();
+}
+
+bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
+    lastMessages.clear();
+    total = 0.0;
+    unique = 0;
+    simulated = false;
+    simulatedCounts.clear();
+    simulatedCounts.shrink_to_fit();
+
+    QString first = inputs.firstParent.trimmed();
+    QString second = inputs.secondParent.trimmed();
+    if (first.isEmpty() && second.isEmpty()) {
+        modelsBuilt = false;
+        lastMessages.append(initRefusal());
+        return false;
+    }
+    if (first.isEmpty())
+        first = second;
+    if (second.isEmpty())
+        second = first;
+    firstText = first;
+    secondText = second;
+    type = inputs.resultType;
+    sample = inputs.sampleSize;
+
+    if (modelsBuilt && (first != modelsFirst || second != modelsSecond))
+        modelsBuilt = false;
+    if (!modelsBuilt) {
+        modelList.clear();
+        if (!ParseParentGenotypes(first, second, inputs.lettersPerAllele, modelList, lastMessages)) {
+            lastMessages.append(initRefusal());
+            return false;
+        }
+        modelsBuilt = true;
+        modelsFirst = first;
+        modelsSecond = second;
+    }
+
+    if (type >= 1 && type <= 4)
+        resultCategory = type;
+    else if (type == 5)
+        resultCategory = inputs.fromPhenotypes ? Phenotypes : Genotypes;
+    else
+        resultCategory = 0;
+
+    CombinedTotal combinedTotal(resultCategory);
+    total = ApplyAll(combinedTotal, modelList).Total();
+    CombinedCount combinedCount(resultCategory);
+    unique = ApplyAll(combinedCount, modelList).Count();
+
+    if (type == 5) {
+        // Trait phenotypes need a traits table, and none is loaded.
+        lastMessages.append(initRefusal());
+        return false;
+    }
+
+    if (inputs.simulate && sample != 0 && !tooManyToList()) {
+        simulator.SetSeed(inputs.seed);
+        simulator.SimulateSample(sample, total, simulationProgress);
+        // Hand the draws out in table order: from the highest index down to 1.
+        if (unique > 0) {
+            ResultWalker walker(modelList, resultCategory, unique);
+            QString text;
+            double probability = 1.0;
+            for (quint64 index = unique; index >= 1; --index) {
+                walker.current(text, probability);
+                const qint32 count = simulator.TakeCount(probability, index == 1);
+                if (count != 0)
+                    simulatedCounts.emplace_back(index, count);
+                walker.previous();
+                if ((index & 0xFFFF) == 0 && simulationProgress)
+                    simulationProgress(sample);
+            }
+        }
+        simulatedSample = sample;
+        simulated = true;
+    }
+
+    if (sample != 0 && double(sample) >= total)
+        total = sample;
+    return true;
+}
+
+QString PunnettCalculation::totalText() const {
+    return QString::number(total, 'g', 6);
+}
+
+QString PunnettCalculation::uniqueText() const {
+    return QString::number(unique);
+}
+
+qint32 PunnettCalculation::simulatedCount(quint64 resultIndex) const {
+    if (!simulated)
+        return 0;
+    // Sorted by index, highest first.
+    auto it = std::lower_bound(
+        simulatedCounts.begin(), simulatedCounts.end(), resultIndex,
+        [](const std::pair<quint64, qint32>& entry, quint64 index) { return entry.first > index; });
+    return it != simulatedCounts.end() && it->first == resultIndex ? it->second : 0;
+}
+
+QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, bool simulatedView) const {
+    QVector<PunnettRow> result;
+    if (!modelsBuilt || tooManyToList() || rowCount <= 0 || firstRow >= unique)
+        return result;
+    if (simulatedView && !simulated)
+        return result;
+    const quint64 available = unique - firstRow;
+    const int count = int(qMin<quint64>(available, quint64(rowCount)));
+    result.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        const quint64 index = unique - firstRow - quint64(r);
+        GeneticResult::ResultObject object(index, resultCategory);
+        ApplyAll(object, modelList);
+        PunnettRow row;
+        row.position = firstRow + quint64(r);
+        row.text = object.text;
+        if (simulatedView) {
+            const qint32 c = simulatedCount(index);
+            row.ratio = c;
+            row.probability = double(c) / double(simulatedSample);
+        } else {
+            row.ratio = object.probability * total;
+            row.probability = object.probability;
+        }
+        result.append(row);
+    }
+    return result;
+}
+
+QList<QStringList> PunnettCalculation::findChoices() const {
+    QList<QStringList> choices;
+    for (const GeneticObjectPtr& model : modelList) {
+        QStringList texts;
+        for (const TextEntry& entry : model->TextList(resultCategory))
+            texts.append(entry.text);
+        choices.append(texts);
+    }
+    return choices;
+}
+
+FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedView) const {
+    FindOutcome outcome;
+    if (!modelsBuilt)
+        return outcome;
+    if (simulatedView) {
+        // Only a simulation of this preparation counts; the object is found by its index,
+        // each piece giving its model's digit.
+        if (!simulated || pieces.size() != modelList.size())
+            return outcome;
+        quint64 index = 1;
+        quint64 radix = 1;
+        for (int k = 0; k < modelList.size(); ++k) {
+            const QList<TextEntry>& list = modelList.at(k)->TextList(resultCategory);
+            auto it = std::lower_bound(
+                list.begin(), list.end(), pieces.at(k),
+                [](const TextEntry& entry, const QString& text) { return entry.text < text; });
+            if (it == list.end() || it->text != pieces.at(k))
+                return outcome;
+            index += quint64(it - list.begin()) * radix;
+            radix *= modelList.at(k)->EntryCount(resultCategory);
+        }
+        if (index > unique)
+            return outcome;
+        const qint32 c = simulatedCount(index);
+        outcome.found = true;
+        outcome.frequency = double(c) / double(simulatedSample);
+        outcome.ratio = c;
+        return outcome;
+    }
+    GeneticResult::ResultFind search(resultCategory, pieces);
+    ApplyAll(search, modelList);
+    outcome.found = true;
+    outcome.frequency = search.probability;
+    outcome.ratio = search.probability * total;
+    return outcome;
+}
+
+QString PunnettCalculation::heading() const {
+    switch (type) {
+    case 1:
+        return Translated("First genotype - ") + firstText + Translated(" gametes: ");
+    case 2:
+        return Translated("Second genotype - ") + secondText + Translated(" gametes: ");
+    case 3:
+        return Translated("Parents genotypes - ") + firstText + QStringLiteral(" X ") + secondText +
+               Translated(" crossing genotypes: ");
+    case 4:
+    case 5:
+        return Translated("Parents genotypes - ") + firstText + QStringLiteral(" X ") + secondText +
+               Translated(" crossing phenotypes: ");
+    default:
+        return QString();
+    }
+}
+
+quint64 PunnettCalculation::saveProgressStep(quint64 count) {
+    quint64 step = 1;
+    for (quint64 limit = 100; step < 100000000u && count >= limit; limit *= 10)
+        step *= 10;
+    return step;
+}
+
+SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
+                                           const SaveProgressHook& progress) const {
+    if (tooManyToList())
+        return SaveOutcome::TooManyResults;
+    if (!modelsBuilt || type == 5)
+        return SaveOutcome::NothingToSave;
+
+    QString buffer;
+    if (type != 0)
+        buffer += heading() + QLatin1Char('\n');
+    buffer += QLatin1Char('\n');
+    buffer += Translated("Total: ");
+    AppendNumber(buffer, total);
+    buffer += QLatin1Char('\n') + Translated("Unique: ") + QString::number(unique) + QLatin1String("\n\n");
+    out << buffer;
+    buffer.clear();
+    if (simulatedView && !simulated)
+        return SaveOutcome::NoSimulation;
+
+    const quint64 step = saveProgressStep(unique);
+    const int flushAt = 1 << 16;
+    buffer.reserve(flushAt + 1024);
+    NumberFormatter numbers;
+    bool cancelled = false;
+    if (unique > 0) {
+        ResultWalker walker(modelList, resultCategory, unique);
+        QString text;
+        double probability = 1.0;
+        quint64 written = 0;
+        quint64 sinceUpdate = 0;
+        auto simulatedIt = simulatedCounts.begin();
+        for (quint64 index = unique; index >= 1; --index) {
+            walker.current(text, probability);
+            buffer += text;
+            buffer += QLatin1Char(' ');
+            if (simulatedView) {
+                // The counts are stored highest index first, as the lines are written.
+                qint32 c = 0;
+                if (simulatedIt != simulatedCounts.end() && simulatedIt->first == index)
+                    c = (simulatedIt++)->second;
+                buffer += QString::number(c);
+                buffer += QLatin1String(" (");
+                numbers.Append(buffer, double(c) / double(simulatedSample) * 100.0);
+            } else {
+                numbers.Append(buffer, probability * total);
+                buffer += QLatin1String(" (");
+                numbers.Append(buffer, probability * 100.0);
+            }
+            buffer += QLatin1String("%)\n");
+            ++written;
+            if (buffer.size() >= flushAt) {
+                out << buffer;
+                buffer.clear();
+            }
+            if (++sinceUpdate == step) {
+                sinceUpdate = 0;
+                if (progress) {
+                    out << buffer;
+                    buffer.clear();
+                    if (!progress(written - 1, unique)) {
+                        cancelled = true;
+                        break;
+                    }
+                }
+            }
+            walker.previous();
+        }
+    }
+    buffer += QLatin1Char('\n');
+    out << buffer;
+    return cancelled ? SaveOutcome::Cancelled : SaveOutcome::Written;
+}

@@ -1,0 +1,152 @@
+#include "randomsimulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+qint32 s1 = 0;
+qint32 s2 = 0;
+} // namespace
+
+qint32 RndIntegerBase() {
+    if (s1 < 1 || s1 > 2147483562)
+        s1 = (std::rand() % 32000) + 1;
+    if (s2 < 1 || s2 > 2147483398)
+        s2 = (std::rand() % 32000) + 1;
+    qint32 k = s1 / 53668;
+    s1 = 40014 * (s1 - k * 53668) - k * 12211;
+    if (s1 < 0)
+        s1 += 2147483563;
+    k = s2 / 52774;
+    s2 = 40692 * (s2 - k * 52774) - k * 3791;
+    if (s2 < 0)
+        s2 += 2147483399;
+    qint32 r = s1 - s2;
+    if (r < 1)
+        r += 2147483562;
+    return r;
+}
+
+qint32 RndUniformI(qint64 n) {
+    if (n < 1)
+        throw ap::ap_error("RndUniformI: N<=0!");
+    if (n >= RNDBaseMax)
+        throw ap::ap_error("RndUniformI: N>RNDBaseMax!");
+    return RndIntegerBase() % qint32(n);
+}
+
+void RndSeed(qint64 a, qint64 b) {
+    s1 = qint32(a % 2147483562) + 1;
+    s2 = qint32(b % 2147483398) + 1;
+}
+
+qint32 RandomSimulator::ProgressStep(qint32 sampleSize) {
+    if (sampleSize <= 99)
+        return 1;
+    if (sampleSize <= 999)
+        return 10;
+    if (sampleSize <= 9999)
+        return 100;
+    if (sampleSize <= 99999)
+        return 1000;
+    if (sampleSize <= 999999)
+        return 10000;
+    if (sampleSize <= 9999999)
+        return 100000;
+    if (sampleSize <= 99999999)
+        return 1000000;
+    if (sampleSize < 1000000000)
+        return 10000000;
+    return 100000000;
+}
+
+void RandomSimulator::SimulateSample(qint32 sampleSize_, double total_, const ProgressHook& progress) {
+    sampleSize = sampleSize_;
+    total = total_;
+    position = 0;
+    cumulative = 0.0;
+    nextDraw = 0;
+    counts.clear();
+    counts.shrink_to_fit();
+    draws.clear();
+    draws.shrink_to_fit();
+    cells = 0;
+
+    if (sampleSize >= 1) {
+        // The cell count is checked before it is converted or anything is allocated.
+        if (!(total > 0.0))
+            throw ap::ap_error("RndUniformI: N<=0!");
+        if (!(std::ceil(total) < double(RNDBaseMax)))
+            throw ap::ap_error("RndUniformI: N>RNDBaseMax!");
+    }
+    if (total > 0.0 && std::ceil(total) < double(RNDBaseMax))
+        cells = qint64(std::ceil(total));
+
+    const qint64 seed = fixedSeed >= 0 ? fixedSeed : qint64(std::time(nullptr));
+    RndSeed(seed, cells + qint64(sampleSize));
+    if (progress)
+        progress(0);
+    if (sampleSize < 1) {
+        if (progress)
+            progress(sampleSize);
+        return;
+    }
+
+    dense = cells <= sampleSize;
+    if (dense)
+        counts.assign(size_t(cells), 0);
+    else
+        draws.reserve(size_t(sampleSize));
+
+    const qint32 step = ProgressStep(sampleSize);
+    qint32 sinceUpdate = 0;
+    for (qint32 i = 0; i < sampleSize; ++i) {
+        const qint32 cell = RndUniformI(cells);
+        if (dense)
+            ++counts[size_t(cell)];
+        else
+            draws.push_back(quint32(cell));
+        if (sinceUpdate == step) {
+            if (progress)
+                progress(i);
+            sinceUpdate = 0;
+        }
+        ++sinceUpdate;
+    }
+    if (!dense)
+        std::sort(draws.begin(), draws.end());
+    if (progress)
+        progress(sampleSize);
+}
+
+qint64 RandomSimulator::CountBelow(qint64 end) {
+    qint64 sum = 0;
+    if (dense) {
+        for (qint64 cell = position; cell < end; ++cell)
+            sum += counts[size_t(cell)];
+    } else {
+        while (nextDraw < draws.size() && qint64(draws[nextDraw]) < end) {
+            ++nextDraw;
+            ++sum;
+        }
+    }
+    return sum;
+}
+
+qint32 RandomSimulator::TakeCount(double probability, bool lastResult) {
+    cumulative += probability;
+    qint64 end;
+    if (lastResult) {
+        end = cells;
+    } else {
+        const double boundary = std::round(total * cumulative);
+        end = boundary >= double(cells) ? cells : (boundary > 0.0 ? qint64(boundary) : 0);
+    }
+    if (end <= position)
+        return 0;
+    const qint64 count = CountBelow(end);
+    position = end;
+    return qint32(count);
+}

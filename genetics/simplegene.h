@@ -1,0 +1,15 @@
+#pragma once
+#include "geneticobject.h"
+
+// One Mendelian gene with two alleles per parent (Aa, <IA><i>, B<1>B<2>). Dominance follows
+// from the allele texts: the allele that sorts first by code unit shows in the phenotype.
+class SimpleGene : public GeneticObject {
+public:
+    SimpleGene(const QString& first, const QString& second, int lettersPerAllele);
+
+protected:
+    void BuildGametes(const QString& parent, PartsMap& partsMap, QList<PartsEntry>& partsList,
+                      double& total) override;
+    void BuildGenotypes() override;
+    void BuildPhenotypes() override;
+};

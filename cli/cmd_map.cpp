@@ -1,11 +1,116 @@
 #include "cli.h"
+#include "crossingover.h"
 
 #include <QTextStream>
 
+#include <new>
+
 namespace Cli {
-QString mapUsage() { return QStringLiteral("punnett map --genes A/a,B/b[,C/c] --amounts N1,N2,...\n"); }
-int runMap(const QStringList&, QTextStream&, QTextStream& err) {
-    err << "punnett map: not built yet\n";
+
+namespace {
+
+const char* const mapTitle = "Crossingover Map Calculator";
+
+int usageError(QTextStream& err, const QString& problem) {
+    err << "punnett map: " << problem << '\n' << "Usage: " << mapUsage();
     return 2;
 }
+
+} // namespace
+
+QString mapUsage() {
+    return QStringLiteral("punnett map --genes A/a,B/b[,C/c] --amounts N1,N2,...\n");
+}
+
+int runMap(const QStringList& args, QTextStream& out, QTextStream& err) {
+    QString genesText;
+    QString amountsText;
+    bool haveGenes = false;
+    bool haveAmounts = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            out << "Usage: " << mapUsage()
+                << "Prints the record that the crossing-over page saves. The amounts follow the page's\n"
+                   "class order: AB, Ab, aB, ab or ABC, ABc, AbC, Abc, aBC, aBc, abC, abc.\n";
+            return 0;
+        }
+        QString* target = nullptr;
+        QString value;
+        if (arg == QLatin1String("--genes") || arg == QLatin1String("--amounts")) {
+            if (i + 1 >= args.size())
+                return usageError(err, arg + QStringLiteral(" needs a value"));
+            value = args[++i];
+            target = arg == QLatin1String("--genes") ? &genesText : &amountsText;
+        } else if (arg.startsWith(QLatin1String("--genes="))) {
+            value = arg.mid(8);
+            target = &genesText;
+        } else if (arg.startsWith(QLatin1String("--amounts="))) {
+            value = arg.mid(10);
+            target = &amountsText;
+        } else {
+            return usageError(err, QStringLiteral("unexpected argument '") + arg + QLatin1Char('\''));
+        }
+        bool& seen = target == &genesText ? haveGenes : haveAmounts;
+        if (seen)
+            return usageError(err, QStringLiteral("an option is given twice"));
+        seen = true;
+        *target = value;
+    }
+    if (!haveGenes || !haveAmounts)
+        return usageError(err, QStringLiteral("--genes and --amounts are both needed"));
+
+    QStringList dominant;
+    QStringList recessive;
+    const QStringList genes = genesText.split(QLatin1Char(','));
+    if (genes.size() != 2 && genes.size() != 3)
+        return usageError(err, QStringLiteral("--genes takes two or three genes"));
+    for (const QString& gene : genes) {
+        const QStringList symbols = gene.split(QLatin1Char('/'));
+        if (symbols.size() != 2 || symbols[0].isEmpty() || symbols[1].isEmpty())
+            return usageError(err, QStringLiteral("a gene is written DOMINANT/RECESSIVE, not '") + gene +
+                                       QLatin1Char('\''));
+        dominant << symbols[0];
+        recessive << symbols[1];
+    }
+
+    const QList<CrossingOver::PhenotypeClass> classes = CrossingOver::PhenotypeClasses(dominant, recessive);
+    const QStringList amountWords = amountsText.split(QLatin1Char(','));
+    if (amountWords.size() != classes.size())
+        return usageError(
+            err,
+            QStringLiteral("--amounts takes %1 numbers for %2 genes").arg(classes.size()).arg(genes.size()));
+    QVector<qint64> amounts;
+    QVector<double> values;
+    for (const QString& word : amountWords) {
+        bool ok = false;
+        const int amount = word.trimmed().toInt(&ok);
+        if (!ok || amount < 0)
+            return usageError(err, QStringLiteral("an amount is a whole number from 0 to 2147483647, not '") +
+                                       word + QLatin1Char('\''));
+        amounts << amount;
+        values << amount;
+    }
+
+    try {
+        const CrossingOver::MapResult result =
+            CrossingOver::Analyse(classes, values, genes.size(), recessive);
+        // The results table has one row for two genes and three for three, however many the
+        // analysis filled.
+        const CrossingOver::MapRecord record =
+            CrossingOver::RecordOf(dominant, recessive, classes, amounts, result, genes.size() == 2 ? 1 : 3);
+        CrossingOver::WriteMapRecord(out, record);
+    } catch (CrossingOver::EmptyAmount& e) {
+        err << mapTitle << ": Error " << e.Message() << '\n';
+        return 1;
+    } catch (CrossingOver::IncorrectAmounts& e) {
+        err << mapTitle << ": Error " << e.Message() << '\n';
+        return 1;
+    } catch (const std::bad_alloc&) {
+        err << mapTitle << ": Cannot allocate mamory\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace Cli

@@ -1,7 +1,241 @@
 #include "crossingovermapcalculator.h"
+#include "ui_crossingovermapcalculator.h"
 
-CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent) : QExtWidget(parent) { setWindowTitle(tr("CrossingOverMapCalculator")); }
+#include "crossingover.h"
+#include "filedialog.h"
+#include "guard.h"
+#include "messagebox.h"
+#include "recordfile.h"
+#include "spinboxdelegate.h"
+
+#include <QCoreApplication>
+#include <QTableWidgetItem>
+#include <QTextStream>
+
+namespace {
+
+QString cellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->data(Qt::DisplayRole).toString() : QString();
+}
+
+// Empties a table (items and header items) but keeps its rows and columns.
+void clearTable(QTableWidget* table, const QString& first, const QString& second) {
+    table->clear();
+    table->setHorizontalHeaderItem(0, new QTableWidgetItem(first));
+    table->setHorizontalHeaderItem(1, new QTableWidgetItem(second));
+}
+
+} // namespace
+
+CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent)
+    : QExtWidget(parent), ui(new Ui::CrossingOverMapCalculator) {
+    ui->setupUi(this);
+    for (QDoubleSpinBox* box : {ui->doubleSpinBox_Distance, ui->doubleSpinBox_DblCrossT,
+                                ui->doubleSpinBox_DblCrossP, ui->doubleSpinBox_Coincidence})
+        box->setDecimals(6);
+    connect(ui->pushButton_CalculatePhenotypes, SIGNAL(clicked()), this, SLOT(CalculatePhenotypes()));
+    connect(ui->pushButton_CalculateResults, SIGNAL(clicked()), this, SLOT(CalculateResults()));
+    connect(ui->pushButton_ClearGenes, SIGNAL(clicked()), this, SLOT(ClearGenes()));
+    connect(ui->pushButton_ClearPhenotypes, SIGNAL(clicked()), this, SLOT(ClearPhenotypes()));
+    connect(ui->radioButton_ThreeGenes, SIGNAL(clicked()), this, SLOT(RowsChangeThreeGenes()));
+    connect(ui->radioButton_TwoGenes, SIGNAL(clicked()), this, SLOT(RowsChangeTwoGenes()));
+    ui->tableWidget_Phenotypes->setItemDelegateForColumn(1, new SpinBoxDelegate(this));
+    genesNumber = 3;
+}
+
+CrossingOverMapCalculator::~CrossingOverMapCalculator() {
+    delete ui;
+}
 
 void CrossingOverMapCalculator::WriteSettings() {}
-void CrossingOverMapCalculator::SaveToFile() {}
-void CrossingOverMapCalculator::AppendToFile() {}
+
+QString CrossingOverMapCalculator::title() const {
+    return tr("Crossingover Map Calculator");
+}
+
+void CrossingOverMapCalculator::SaveToFile() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        const QString name = FileDialog::getSaveFileName(
+            this, tr("Save to file"), QCoreApplication::applicationDirPath(), tr("Saving files (*.txt)"));
+        if (name.isEmpty())
+            return;
+        SetFilePath(name);
+        AppendToFile();
+    });
+}
+
+void CrossingOverMapCalculator::AppendToFile() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        const QString path = GetFilePath();
+        if (path.isEmpty())
+            return;
+
+        // The record is what the widgets show now; a cell without an item is written empty.
+        CrossingOver::MapRecord record;
+        for (int r = 0; r < genesNumber; ++r)
+            record.genes.append(
+                qMakePair(cellText(ui->tableWidget_Genes, r, 0), cellText(ui->tableWidget_Genes, r, 1)));
+        for (int r = 0; r < phenotypesNumber; ++r)
+            record.phenotypes.append(qMakePair(cellText(ui->tableWidget_Phenotypes, r, 0),
+                                               cellText(ui->tableWidget_Phenotypes, r, 1)));
+        for (int r = 0; r < ui->tableWidget_GenesPairs->rowCount(); ++r)
+            record.results.append(qMakePair(cellText(ui->tableWidget_GenesPairs, r, 0),
+                                            cellText(ui->tableWidget_GenesPairs, r, 1)));
+        record.distance = ui->doubleSpinBox_Distance->value();
+        record.firstParent = ui->lineEdit_FirstParent->text();
+        record.secondParent = ui->lineEdit_SecondParent->text();
+        record.geneOrder = ui->lineEdit_Map->text();
+        record.doubleCrossTheoretical = ui->doubleSpinBox_DblCrossT->value();
+        record.doubleCrossObserved = ui->doubleSpinBox_DblCrossP->value();
+        record.coincidence = ui->doubleSpinBox_Coincidence->value();
+
+        CrossingOver::MapRecordLabels labels;
+        labels.genesAndPhenotypes = tr("Genes and phenotypes:");
+        labels.dominantGene = tr("Dominant gene = ");
+        labels.phenotype = tr("Phenotype = ");
+        labels.results = tr("Results:");
+        labels.genes = tr("Genes = ");
+        labels.mapDistance = tr("Map Distance (m.u.): ");
+        labels.parents = tr("Parents genotypes: ");
+        labels.geneOrder = tr("Genes localization map: ");
+        labels.doubleCrossTheoretical = tr("Double crossig-over (teor.): ");
+        labels.doubleCrossObserved = tr("Double crossig-over (prac.): ");
+        labels.coincidence = tr("Coincidence: ");
+
+        const AppendStatus status = appendRecord(path, [&](QTextStream& out) {
+            SaveProgress progress(this, tr("Saving file..."), tr("Cancel"), 8);
+            progress.setValue(1);
+            CrossingOver::WriteMapRecord(out, record, labels, [&](int value) { progress.setValue(value); });
+            // The record is complete by now: cancelling has nothing left to skip.
+            progress.processEvents();
+            progress.wasCanceled();
+        });
+        if (!status.ok())
+            MessageBox::warning(this, title(),
+                                tr("Cannot write file: ") + path + QLatin1Char(' ') + status.errorString);
+    });
+}
+
+void CrossingOverMapCalculator::CalculatePhenotypes() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        dominantGenes.clear();
+        recessiveGenes.clear();
+        phenotypeClasses.clear();
+        phenotypesNumber = 0;
+        // A gene without both symbols stops here without a message.
+        for (int r = 0; r < genesNumber; ++r) {
+            const QTableWidgetItem* dominant = ui->tableWidget_Genes->item(r, 0);
+            if (!dominant || dominant->text().isEmpty())
+                return;
+            dominantGenes.append(dominant->text());
+            const QTableWidgetItem* recessive = ui->tableWidget_Genes->item(r, 1);
+            if (!recessive || recessive->text().isEmpty())
+                return;
+            recessiveGenes.append(recessive->text());
+        }
+        phenotypeClasses = CrossingOver::PhenotypeClasses(dominantGenes, recessiveGenes);
+        phenotypesNumber = phenotypeClasses.size();
+
+        ClearPhenotypes();
+        for (int r = 0; r < phenotypesNumber; ++r)
+            ui->tableWidget_Phenotypes->setItem(r, 0,
+                                                new QTableWidgetItem(phenotypeClasses[r].join(QString())));
+        ui->tableWidget_Phenotypes->resizeColumnToContents(0);
+    });
+}
+
+void CrossingOverMapCalculator::CalculateResults() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        ClearResults();
+        if (phenotypesNumber == 0)
+            return;
+        QVector<double> amounts;
+        for (int r = 0; r < phenotypesNumber; ++r) {
+            const QTableWidgetItem* item = ui->tableWidget_Phenotypes->item(r, 1);
+            if (!item)
+                return;
+            amounts.append(item->data(Qt::EditRole).toDouble());
+        }
+        try {
+            showResult(CrossingOver::Analyse(phenotypeClasses, amounts, genesNumber, recessiveGenes));
+        } catch (CrossingOver::EmptyAmount& e) {
+            MessageBox::warning(
+                this, title(), tr("Error ") + tr("Error! Amount of phenotype: ") + e.Class().join(QString()));
+        } catch (CrossingOver::IncorrectAmounts&) {
+            MessageBox::warning(this, title(), tr("Error ") + tr("Error! Amounts of phenotypes incorrect!"));
+        }
+    });
+}
+
+void CrossingOverMapCalculator::showResult(const CrossingOver::MapResult& result) {
+    ClearResults();
+    QTableWidget* table = ui->tableWidget_GenesPairs;
+    for (int r = 0; r < result.rows.size() && r < table->rowCount(); ++r) {
+        auto* genes = new QTableWidgetItem(QString());
+        auto* frequency = new QTableWidgetItem(QString());
+        table->setItem(r, 0, genes);
+        table->setItem(r, 1, frequency);
+        genes->setData(Qt::DisplayRole, result.rows[r].genes);
+        frequency->setData(Qt::EditRole, result.rows[r].frequency);
+    }
+    ui->doubleSpinBox_Distance->setValue(result.distance);
+    ui->lineEdit_FirstParent->setText(result.firstParent);
+    ui->lineEdit_SecondParent->setText(result.secondParent);
+    ui->lineEdit_Map->setText(result.geneOrder);
+    ui->doubleSpinBox_DblCrossT->setValue(result.doubleCrossTheoretical);
+    ui->doubleSpinBox_DblCrossP->setValue(result.doubleCrossObserved);
+    ui->doubleSpinBox_Coincidence->setValue(result.coincidence);
+}
+
+void CrossingOverMapCalculator::ClearResults() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        clearTable(ui->tableWidget_GenesPairs, tr("Genes"), tr("Frequency (%)"));
+        ui->lineEdit_Map->setText(QString());
+        ui->lineEdit_FirstParent->setText(QString());
+        ui->lineEdit_SecondParent->setText(QString());
+        ui->doubleSpinBox_DblCrossT->setValue(0);
+        ui->doubleSpinBox_DblCrossP->setValue(0);
+        ui->doubleSpinBox_Coincidence->setValue(0);
+        ui->doubleSpinBox_Distance->setValue(0);
+    });
+}
+
+void CrossingOverMapCalculator::ClearPhenotypes() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        clearTable(ui->tableWidget_Phenotypes, tr("Phenotype"), tr("Amount"));
+        ui->tableWidget_Phenotypes->resizeColumnToContents(0);
+        ClearResults();
+    });
+}
+
+void CrossingOverMapCalculator::ClearGenes() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        clearTable(ui->tableWidget_Genes, tr("Dominant gene"), tr("Recessive gene"));
+        ClearPhenotypes();
+    });
+}
+
+void CrossingOverMapCalculator::RowsChangeTwoGenes() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        if (genesNumber == 2)
+            return;
+        ClearPhenotypes();
+        ui->tableWidget_Genes->setRowCount(2);
+        ui->tableWidget_Phenotypes->setRowCount(4);
+        ui->tableWidget_GenesPairs->setRowCount(1);
+        genesNumber = 2;
+    });
+}
+
+void CrossingOverMapCalculator::RowsChangeThreeGenes() {
+    runGuarded(this, title(), tr("Unexpected error"), [&] {
+        if (genesNumber == 3)
+            return;
+        ClearPhenotypes();
+        ui->tableWidget_Genes->setRowCount(3);
+        ui->tableWidget_Phenotypes->setRowCount(8);
+        ui->tableWidget_GenesPairs->setRowCount(3);
+        genesNumber = 3;
+    });
+}

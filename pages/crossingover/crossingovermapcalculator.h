@@ -1,13 +1,45 @@
 #pragma once
 #include "qextwidget.h"
 
+#include <QList>
+#include <QStringList>
+
+namespace Ui {
+class CrossingOverMapCalculator;
+}
+namespace CrossingOver {
+struct MapResult;
+}
+
+// The crossing-over map page: genes and progeny counts of a two- or three-point test cross in,
+// recombination frequencies, map distance, gene order and coincidence out.
 class CrossingOverMapCalculator : public QExtWidget {
     Q_OBJECT
 public:
     explicit CrossingOverMapCalculator(QWidget* parent = nullptr);
+    ~CrossingOverMapCalculator() override;
+    // This page keeps no settings.
     void WriteSettings() override;
 
 public slots:
     void SaveToFile() override;
     void AppendToFile() override;
+    void CalculatePhenotypes();
+    void CalculateResults();
+    void ClearGenes();
+    void ClearPhenotypes();
+    void ClearResults();
+    void RowsChangeThreeGenes();
+    void RowsChangeTwoGenes();
+
+private:
+    QString title() const;
+    void showResult(const CrossingOver::MapResult& result);
+
+    Ui::CrossingOverMapCalculator* ui;
+    int genesNumber = 3;
+    int phenotypesNumber = 0;
+    QStringList dominantGenes;
+    QStringList recessiveGenes;
+    QList<QStringList> phenotypeClasses;
 };

@@ -1,0 +1,182 @@
+#include "cli.h"
+
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run runMap(const QStringList& args) {
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = Cli::run(QStringList{"map"} + args, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+class TestCmdMap : public QObject {
+    Q_OBJECT
+private slots:
+    void printsTheRecord_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("record");
+        const QString twoGenes = "Genes and phenotypes:\n"
+                                 "Dominant gene = A Recessive gene = a\n"
+                                 "Dominant gene = B Recessive gene = b\n"
+                                 "\n"
+                                 "Phenotype = AB Amount = 450\n"
+                                 "Phenotype = Ab Amount = 50\n"
+                                 "Phenotype = aB Amount = 50\n"
+                                 "Phenotype = ab Amount = 450\n"
+                                 "\n"
+                                 "Results:\n"
+                                 "Genes = ab Frequency = 10\n"
+                                 "\n"
+                                 "Map Distance (m.u.): 11.1572\n"
+                                 "Parents genotypes: (AB)(ab) and (ab)(ab)\n"
+                                 "Genes localization map: \n"
+                                 "Double crossig-over (teor.): 0\n"
+                                 "Double crossig-over (prac.): 0\n"
+                                 "Coincidence: 0\n"
+                                 "\n";
+        QTest::newRow("two genes") << QStringList{"--genes", "A/a,B/b", "--amounts", "450,50,50,450"}
+                                   << twoGenes;
+        QTest::newRow("option=value")
+            << QStringList{"--amounts=450,50,50,450", "--genes=A/a,B/b"} << twoGenes;
+        QTest::newRow("three genes, four non-zero")
+            << QStringList{"--genes", "A/a,B/b,C/c", "--amounts", "400,0,100,0,100,0,400,0"}
+            << QString("Genes and phenotypes:\n"
+                       "Dominant gene = A Recessive gene = a\n"
+                       "Dominant gene = B Recessive gene = b\n"
+                       "Dominant gene = C Recessive gene = c\n"
+                       "\n"
+                       "Phenotype = ABC Amount = 400\n"
+                       "Phenotype = ABc Amount = 0\n"
+                       "Phenotype = AbC Amount = 100\n"
+                       "Phenotype = Abc Amount = 0\n"
+                       "Phenotype = aBC Amount = 100\n"
+                       "Phenotype = aBc Amount = 0\n"
+                       "Phenotype = abC Amount = 400\n"
+                       "Phenotype = abc Amount = 0\n"
+                       "\n"
+                       "Results:\n"
+                       "Genes = abC Frequency = 20\n"
+                       "Genes =  Frequency = \n"
+                       "Genes =  Frequency = \n"
+                       "\n"
+                       "Map Distance (m.u.): 25.5413\n"
+                       "Parents genotypes: (ABC)(abC) and (abC)(abC)\n"
+                       "Genes localization map: \n"
+                       "Double crossig-over (teor.): 0\n"
+                       "Double crossig-over (prac.): 0\n"
+                       "Coincidence: 0\n"
+                       "\n");
+    }
+    void printsTheRecord() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, record);
+        const Run run = runMap(args);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, record);
+    }
+
+    // The table keeps each frequency as a double, and the record writes it in QVariant's
+    // shortest exact notation, sums of frequencies included.
+    void threeGeneWorkedExample() {
+        const Run run = runMap({"--genes", "A/a,B/b,C/c", "--amounts", "325,5,70,100,100,70,5,325"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QString("Genes and phenotypes:\n"
+                                  "Dominant gene = A Recessive gene = a\n"
+                                  "Dominant gene = B Recessive gene = b\n"
+                                  "Dominant gene = C Recessive gene = c\n"
+                                  "\n"
+                                  "Phenotype = ABC Amount = 325\n"
+                                  "Phenotype = ABc Amount = 5\n"
+                                  "Phenotype = AbC Amount = 70\n"
+                                  "Phenotype = Abc Amount = 100\n"
+                                  "Phenotype = aBC Amount = 100\n"
+                                  "Phenotype = aBc Amount = 70\n"
+                                  "Phenotype = abC Amount = 5\n"
+                                  "Phenotype = abc Amount = 325\n"
+                                  "\n"
+                                  "Results:\n"
+                                  "Genes = ac Frequency = 21.000000000000004\n"
+                                  "Genes = cb Frequency = 15.000000000000002\n"
+                                  "Genes = ab Frequency = 36.00000000000001\n"
+                                  "\n"
+                                  "Map Distance (m.u.): 63.6483\n"
+                                  "Parents genotypes: (ABC)(abc) and (abc)(abc)\n"
+                                  "Genes localization map: a-c-b\n"
+                                  "Double crossig-over (teor.): 0.0315\n"
+                                  "Double crossig-over (prac.): 0.01\n"
+                                  "Coincidence: 0.31746\n"
+                                  "\n"));
+    }
+
+    void reportsTheProgramsErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("empty parental")
+            << QStringList{"--genes", "A/a,B/b", "--amounts", "0,50,50,450"}
+            << "Crossingover Map Calculator: Error Error! Amount of phenotype: AB\n";
+        QTest::newRow("all zero")
+            << QStringList{"--genes", "A/a,B/b", "--amounts", "0,0,0,0"}
+            << "Crossingover Map Calculator: Error Error! Amounts of phenotypes incorrect!\n";
+        QTest::newRow("same symbols")
+            << QStringList{"--genes", "A/A,B/b", "--amounts", "1,2,3,4"}
+            << "Crossingover Map Calculator: Error Error! Amounts of phenotypes incorrect!\n";
+    }
+    void reportsTheProgramsErrors() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, err);
+        const Run run = runMap(args);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, err);
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("nothing") << QStringList();
+        QTest::newRow("no amounts") << QStringList{"--genes", "A/a,B/b"};
+        QTest::newRow("missing value") << QStringList{"--genes", "A/a,B/b", "--amounts"};
+        QTest::newRow("one gene") << QStringList{"--genes", "A/a", "--amounts", "1,2"};
+        QTest::newRow("four genes") << QStringList{"--genes", "A/a,B/b,C/c,D/d", "--amounts", "1"};
+        QTest::newRow("gene without slash") << QStringList{"--genes", "Aa,B/b", "--amounts", "1,2,3,4"};
+        QTest::newRow("empty recessive") << QStringList{"--genes", "A/,B/b", "--amounts", "1,2,3,4"};
+        QTest::newRow("too few amounts") << QStringList{"--genes", "A/a,B/b", "--amounts", "1,2,3"};
+        QTest::newRow("too many amounts") << QStringList{"--genes", "A/a,B/b", "--amounts", "1,2,3,4,5"};
+        QTest::newRow("negative amount") << QStringList{"--genes", "A/a,B/b", "--amounts", "1,-2,3,4"};
+        QTest::newRow("fraction") << QStringList{"--genes", "A/a,B/b", "--amounts", "1,2.5,3,4"};
+        QTest::newRow("beyond int") << QStringList{"--genes", "A/a,B/b", "--amounts", "1,2147483648,3,4"};
+        QTest::newRow("unknown option") << QStringList{"--genes", "A/a,B/b", "--amounts", "1,2,3,4", "-x"};
+        QTest::newRow("twice") << QStringList{"--genes", "A/a,B/b",   "--genes",
+                                              "A/a,B/b", "--amounts", "1,2,3,4"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, args);
+        const Run run = runMap(args);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.endsWith("Usage: " + Cli::mapUsage()), qPrintable(run.err));
+    }
+
+    void help() {
+        const Run run = runMap({"--help"});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.startsWith("Usage: " + Cli::mapUsage()));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCmdMap)
+#include "test_cmd_map.moc"

@@ -54,8 +54,17 @@ QString CrossingOverMapCalculator::title() const {
     return tr("Crossingover Map Calculator");
 }
 
+GuardTexts CrossingOverMapCalculator::guardTexts() const {
+    GuardTexts texts;
+    texts.allocTitle = title();
+    texts.allocText = tr("Cannot allocate mamory");
+    texts.otherTitle = title();
+    texts.otherText = tr("Unexpected error");
+    return texts;
+}
+
 void CrossingOverMapCalculator::SaveToFile() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         const QString name = FileDialog::getSaveFileName(
             this, tr("Save to file"), QCoreApplication::applicationDirPath(), tr("Saving files (*.txt)"));
         if (name.isEmpty())
@@ -66,7 +75,7 @@ void CrossingOverMapCalculator::SaveToFile() {
 }
 
 void CrossingOverMapCalculator::AppendToFile() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         const QString path = GetFilePath();
         if (path.isEmpty())
             return;
@@ -118,7 +127,7 @@ void CrossingOverMapCalculator::AppendToFile() {
 }
 
 void CrossingOverMapCalculator::CalculatePhenotypes() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         dominantGenes.clear();
         recessiveGenes.clear();
         phenotypeClasses.clear();
@@ -146,7 +155,7 @@ void CrossingOverMapCalculator::CalculatePhenotypes() {
 }
 
 void CrossingOverMapCalculator::CalculateResults() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         ClearResults();
         if (phenotypesNumber == 0)
             return;
@@ -189,7 +198,7 @@ void CrossingOverMapCalculator::showResult(const CrossingOver::MapResult& result
 }
 
 void CrossingOverMapCalculator::ClearResults() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         clearTable(ui->tableWidget_GenesPairs, tr("Genes"), tr("Frequency (%)"));
         ui->lineEdit_Map->setText(QString());
         ui->lineEdit_FirstParent->setText(QString());
@@ -202,7 +211,7 @@ void CrossingOverMapCalculator::ClearResults() {
 }
 
 void CrossingOverMapCalculator::ClearPhenotypes() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         clearTable(ui->tableWidget_Phenotypes, tr("Phenotype"), tr("Amount"));
         ui->tableWidget_Phenotypes->resizeColumnToContents(0);
         ClearResults();
@@ -210,14 +219,14 @@ void CrossingOverMapCalculator::ClearPhenotypes() {
 }
 
 void CrossingOverMapCalculator::ClearGenes() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         clearTable(ui->tableWidget_Genes, tr("Dominant gene"), tr("Recessive gene"));
         ClearPhenotypes();
     });
 }
 
 void CrossingOverMapCalculator::RowsChangeTwoGenes() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         if (genesNumber == 2)
             return;
         ClearPhenotypes();
@@ -229,7 +238,7 @@ void CrossingOverMapCalculator::RowsChangeTwoGenes() {
 }
 
 void CrossingOverMapCalculator::RowsChangeThreeGenes() {
-    runGuarded(this, title(), tr("Unexpected error"), [&] {
+    runGuarded(this, guardTexts(), [&] {
         if (genesNumber == 3)
             return;
         ClearPhenotypes();

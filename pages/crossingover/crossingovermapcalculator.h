@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+struct GuardTexts;
 namespace Ui {
 class CrossingOverMapCalculator;
 }
@@ -34,6 +35,7 @@ public slots:
 
 private:
     QString title() const;
+    GuardTexts guardTexts() const;
     void showResult(const CrossingOver::MapResult& result);
 
     Ui::CrossingOverMapCalculator* ui;

@@ -1,11 +1,408 @@
+#include "cli.h"
 #include "crossingovermapcalculator.h"
+#include "filedialog.h"
+#include "testsupport.h"
 
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextStream>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+const QString twoGeneRecord = "Genes and phenotypes:\n"
+                              "Dominant gene = A Recessive gene = a\n"
+                              "Dominant gene = B Recessive gene = b\n"
+                              "\n"
+                              "Phenotype = AB Amount = 450\n"
+                              "Phenotype = Ab Amount = 50\n"
+                              "Phenotype = aB Amount = 50\n"
+                              "Phenotype = ab Amount = 450\n"
+                              "\n"
+                              "Results:\n"
+                              "Genes = ab Frequency = 10\n"
+                              "\n"
+                              "Map Distance (m.u.): 11.1572\n"
+                              "Parents genotypes: (AB)(ab) and (ab)(ab)\n"
+                              "Genes localization map: \n"
+                              "Double crossig-over (teor.): 0\n"
+                              "Double crossig-over (prac.): 0\n"
+                              "Coincidence: 0\n"
+                              "\n";
+
+// The page, shown off screen, with its named widgets at hand.
+class Page {
+public:
+    Page() : page(new CrossingOverMapCalculator) {
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    }
+
+    template <class T> T* w(const char* name) const {
+        T* widget = page->findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    QTableWidget* genes() const { return w<QTableWidget>("tableWidget_Genes"); }
+    QTableWidget* phenotypes() const { return w<QTableWidget>("tableWidget_Phenotypes"); }
+    QTableWidget* results() const { return w<QTableWidget>("tableWidget_GenesPairs"); }
+    QString spin(const char* name) const { return w<QDoubleSpinBox>(name)->text(); }
+    QString line(const char* name) const { return w<QLineEdit>(name)->text(); }
+
+    void click(const char* name) const { QTest::mouseClick(w<QAbstractButton>(name), Qt::LeftButton); }
+
+    // "A/a,B/b": one gene a row; an empty side leaves that cell without an item.
+    void typeGenes(const QString& genesText) const {
+        const QStringList list = genesText.split(',');
+        for (int r = 0; r < list.size(); ++r) {
+            const QStringList symbols = list[r].split('/');
+            for (int c = 0; c < 2; ++c)
+                if (!symbols.value(c).isEmpty())
+                    genes()->setItem(r, c, new QTableWidgetItem(symbols.value(c)));
+        }
+    }
+    // Sets the amounts as the spin-box editor leaves them: ints under the edit role.
+    void setAmounts(const QVector<int>& amounts) const {
+        for (int r = 0; r < amounts.size(); ++r) {
+            auto* item = new QTableWidgetItem;
+            item->setData(Qt::EditRole, amounts[r]);
+            phenotypes()->setItem(r, 1, item);
+        }
+    }
+    void calculate(const QString& genesText, const QVector<int>& amounts) const {
+        click(amounts.size() == 4 ? "radioButton_TwoGenes" : "radioButton_ThreeGenes");
+        typeGenes(genesText);
+        click("pushButton_CalculatePhenotypes");
+        setAmounts(amounts);
+        click("pushButton_CalculateResults");
+    }
+    QStringList column(QTableWidget* table, int column) const {
+        QStringList texts;
+        for (int r = 0; r < table->rowCount(); ++r)
+            texts << (table->item(r, column) ? table->item(r, column)->text() : QStringLiteral("<none>"));
+        return texts;
+    }
+    QString saveTo(const QString& path) const {
+        FileDialog::setNextAnswer(path);
+        page->SaveToFile();
+        return TestSeams::readFile(path);
+    }
+
+    std::unique_ptr<CrossingOverMapCalculator> page;
+};
+
+QStringList repeated(int n, const QString& text) {
+    QStringList list;
+    for (int i = 0; i < n; ++i)
+        list << text;
+    return list;
+}
+
+QString punnettMap(const QString& genes, const QVector<int>& amounts) {
+    QStringList words;
+    for (int a : amounts)
+        words << QString::number(a);
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    const int status =
+        Cli::run({"map", "--genes", genes, "--amounts", words.join(',')}, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return status == 0 ? out : err;
+}
+
+} // namespace
 
 class TestCrossingOverPage : public QObject {
     Q_OBJECT
 private slots:
-    void constructs() { CrossingOverMapCalculator page; }
+    // The whole road through the form: genes, classes, amounts typed into the spin-box
+    // editor, results, and the saved record.
+    void twoGeneExampleThroughTheForm() {
+        TestSeams seams;
+        Page p;
+        p.click("radioButton_TwoGenes");
+        p.typeGenes("A/a,B/b");
+        p.click("pushButton_CalculatePhenotypes");
+        QCOMPARE(p.column(p.phenotypes(), 0), (QStringList{"AB", "Ab", "aB", "ab"}));
+
+        const QVector<int> amounts{450, 50, 50, 450};
+        for (int r = 0; r < 4; ++r) {
+            const QModelIndex index = p.phenotypes()->model()->index(r, 1);
+            p.phenotypes()->setCurrentIndex(index);
+            p.phenotypes()->edit(index);
+            auto* editor = qobject_cast<QSpinBox*>(p.phenotypes()->indexWidget(index));
+            QVERIFY(editor);
+            QCOMPARE(editor->minimum(), 0);
+            QCOMPARE(editor->maximum(), std::numeric_limits<int>::max());
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::number(amounts[r]));
+            QTest::keyClick(editor, Qt::Key_Enter);
+            QCoreApplication::processEvents(); // the delegate commits through a queued call
+            QVERIFY(p.phenotypes()->item(r, 1));
+            QCOMPARE(p.phenotypes()->item(r, 1)->data(Qt::EditRole), QVariant(amounts[r]));
+        }
+        p.click("pushButton_CalculateResults");
+
+        QCOMPARE(p.results()->rowCount(), 1);
+        QCOMPARE(p.results()->item(0, 0)->text(), QString("ab"));
+        QCOMPARE(p.results()->item(0, 1)->data(Qt::EditRole).toDouble(), 10.0);
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("11.157178"));
+        QCOMPARE(p.line("lineEdit_FirstParent"), QString("(AB)(ab)"));
+        QCOMPARE(p.line("lineEdit_SecondParent"), QString("(ab)(ab)"));
+        QCOMPARE(p.line("lineEdit_Map"), QString());
+        QCOMPARE(p.spin("doubleSpinBox_Coincidence"), QString("0.000000"));
+
+        QCOMPARE(p.saveTo(seams.tempPath("map.txt")), twoGeneRecord);
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    void threeGeneWorkedExample() {
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        QCOMPARE(p.column(p.results(), 0), (QStringList{"ac", "cb", "ab"}));
+        const QStringList shown{"21", "15", "36"};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(QLocale().toString(p.results()->item(r, 1)->data(Qt::EditRole).toDouble()), shown[r]);
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("63.648284"));
+        QCOMPARE(p.line("lineEdit_Map"), QString("a-c-b"));
+        QCOMPARE(p.spin("doubleSpinBox_DblCrossT"), QString("0.031500"));
+        QCOMPARE(p.spin("doubleSpinBox_DblCrossP"), QString("0.010000"));
+        QCOMPARE(p.spin("doubleSpinBox_Coincidence"), QString("0.317460"));
+        QCOMPARE(p.line("lineEdit_FirstParent"), QString("(ABC)(abc)"));
+        QCOMPARE(p.line("lineEdit_SecondParent"), QString("(abc)(abc)"));
+    }
+
+    // The page's Save and `punnett map` write the same bytes.
+    void recordMatchesPunnettMap_data() {
+        QTest::addColumn<QString>("genes");
+        QTest::addColumn<QVector<int>>("amounts");
+        QTest::newRow("two genes") << "A/a,B/b" << QVector<int>{450, 50, 50, 450};
+        QTest::newRow("repulsion") << "A/a,B/b" << QVector<int>{40, 460, 460, 40};
+        QTest::newRow("no recombinants") << "A/a,B/b" << QVector<int>{500, 0, 0, 500};
+        QTest::newRow("three genes") << "A/a,B/b,C/c" << QVector<int>{325, 5, 70, 100, 100, 70, 5, 325};
+        QTest::newRow("three genes, ties") << "A/a,B/b,C/c" << QVector<int>{10, 10, 10, 10, 10, 10, 10, 10};
+        QTest::newRow("four non-zero") << "A/a,B/b,C/c" << QVector<int>{400, 0, 100, 0, 100, 0, 400, 0};
+        QTest::newRow("long symbols, big counts")
+            << "Gr/gr,Lo/lo,W+/w" << QVector<int>{2147483647, 3, 1000, 77, 99, 1000, 2, 2147483000};
+        QTest::newRow("Cyrillic") << "Ж/ж,Б/б" << QVector<int>{7, 1, 2, 9};
+    }
+    void recordMatchesPunnettMap() {
+        QFETCH(QString, genes);
+        QFETCH(QVector<int>, amounts);
+        TestSeams seams;
+        Page p;
+        p.calculate(genes, amounts);
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+        QCOMPARE(p.saveTo(seams.tempPath("map.txt")), punnettMap(genes, amounts));
+    }
+
+    void calculatePhenotypes_data() {
+        QTest::addColumn<bool>("twoGenes");
+        QTest::addColumn<QString>("genes");
+        QTest::addColumn<QStringList>("classes");
+        QTest::newRow("two genes") << true << "A/a,B/b" << QStringList{"AB", "Ab", "aB", "ab"};
+        QTest::newRow("three genes") << false << "A/a,B/b,C/c"
+                                     << QStringList{"ABC", "ABc", "AbC", "Abc", "aBC", "aBc", "abC", "abc"};
+        QTest::newRow("symbols as typed") << true << "Gr/gr,L/l" << QStringList{"GrL", "Grl", "grL", "grl"};
+        QTest::newRow("no recessive in the last row")
+            << false << "A/a,B/b,C/" << QStringList{"old", "", "", "", "", "", "", ""};
+        QTest::newRow("no dominant in the first row")
+            << true << "/a,B/b" << QStringList{"old", "<none>", "<none>", "<none>"};
+    }
+    void calculatePhenotypes() {
+        QFETCH(bool, twoGenes);
+        QFETCH(QString, genes);
+        QFETCH(QStringList, classes);
+        TestSeams seams;
+        Page p;
+        p.click(twoGenes ? "radioButton_TwoGenes" : "radioButton_ThreeGenes");
+        p.phenotypes()->setItem(0, 0, new QTableWidgetItem("old"));
+        p.typeGenes(genes);
+        p.click("pushButton_CalculatePhenotypes");
+        QCOMPARE(p.column(p.phenotypes(), 0), classes);
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    void modeSwitchKeepsAndDropsRows() {
+        TestSeams seams;
+        Page p;
+        p.typeGenes("A/a,B/b,C/c");
+        p.click("pushButton_CalculatePhenotypes");
+
+        p.click("radioButton_TwoGenes");
+        QCOMPARE(p.genes()->rowCount(), 2);
+        QCOMPARE(p.phenotypes()->rowCount(), 4);
+        QCOMPARE(p.results()->rowCount(), 1);
+        QCOMPARE(p.column(p.genes(), 1), (QStringList{"a", "b"}));
+        QCOMPARE(p.column(p.phenotypes(), 0), repeated(4, "<none>"));
+
+        // Already in two-gene mode: nothing changes.
+        p.click("pushButton_CalculatePhenotypes");
+        p.setAmounts({1, 2, 3, 4});
+        p.click("radioButton_TwoGenes");
+        QCOMPARE(p.column(p.phenotypes(), 0), (QStringList{"AB", "Ab", "aB", "ab"}));
+        QCOMPARE(p.column(p.phenotypes(), 1), (QStringList{"1", "2", "3", "4"}));
+
+        p.click("radioButton_ThreeGenes");
+        QCOMPARE(p.genes()->rowCount(), 3);
+        QCOMPARE(p.phenotypes()->rowCount(), 8);
+        QCOMPARE(p.results()->rowCount(), 3);
+        QCOMPARE(p.column(p.genes(), 0), (QStringList{"A", "B", "<none>"}));
+        QCOMPARE(p.column(p.phenotypes(), 1), repeated(8, "<none>"));
+        QCOMPARE(p.phenotypes()->horizontalHeaderItem(1)->text(), QString("Amount"));
+    }
+
+    void clearButtons() {
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        p.click("pushButton_ClearPhenotypes");
+        QCOMPARE(p.column(p.genes(), 0), (QStringList{"A", "B", "C"}));
+        QCOMPARE(p.column(p.phenotypes(), 0), repeated(8, "<none>"));
+        QCOMPARE(p.column(p.results(), 0), repeated(3, "<none>"));
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("0.000000"));
+        QCOMPARE(p.line("lineEdit_Map"), QString());
+
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        p.click("pushButton_ClearGenes");
+        QCOMPARE(p.column(p.genes(), 0), repeated(3, "<none>"));
+        QCOMPARE(p.genes()->horizontalHeaderItem(0)->text(), QString("Dominant gene"));
+        QCOMPARE(p.column(p.phenotypes(), 0), repeated(8, "<none>"));
+        QCOMPARE(p.column(p.results(), 1), repeated(3, "<none>"));
+        QCOMPARE(p.results()->horizontalHeaderItem(1)->text(), QString("Frequency (%)"));
+        QCOMPARE(p.spin("doubleSpinBox_Coincidence"), QString("0.000000"));
+        QCOMPARE(p.line("lineEdit_FirstParent"), QString());
+    }
+
+    void messagesOfTheAnalysis_data() {
+        QTest::addColumn<QString>("genes");
+        QTest::addColumn<QVector<int>>("amounts");
+        QTest::addColumn<QString>("text");
+        const QString incorrect = "Error Error! Amounts of phenotypes incorrect!";
+        QTest::newRow("empty parental")
+            << "A/a,B/b" << QVector<int>{0, 50, 50, 450} << "Error Error! Amount of phenotype: AB";
+        QTest::newRow("empty parental, three genes")
+            << "A/a,B/b,C/c" << QVector<int>{325, 5, 70, 100, 100, 70, 5, 0}
+            << "Error Error! Amount of phenotype: abc";
+        QTest::newRow("all zero, two genes") << "A/a,B/b" << QVector<int>{0, 0, 0, 0} << incorrect;
+        QTest::newRow("all zero, three genes") << "A/a,B/b,C/c" << QVector<int>(8, 0) << incorrect;
+        QTest::newRow("three non-zero")
+            << "A/a,B/b,C/c" << QVector<int>{400, 0, 100, 0, 0, 0, 0, 400} << incorrect;
+        QTest::newRow("same symbols") << "A/a,B/B" << QVector<int>{450, 50, 50, 450} << incorrect;
+        QTest::newRow("same symbols, three genes")
+            << "A/a,B/b,C/C" << QVector<int>{325, 5, 70, 100, 100, 70, 5, 325} << incorrect;
+    }
+    void messagesOfTheAnalysis() {
+        QFETCH(QString, genes);
+        QFETCH(QVector<int>, amounts);
+        QFETCH(QString, text);
+        TestSeams seams;
+        Page p;
+        p.calculate(genes, amounts);
+        QCOMPARE(seams.messages(), (QList<MessageBox::Message>{{"Crossingover Map Calculator", text}}));
+        QCOMPARE(p.results()->item(0, 0), nullptr);
+        QCOMPARE(p.line("lineEdit_FirstParent"), QString());
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("0.000000"));
+    }
+
+    // Incomplete input stops without a message and leaves the results cleared.
+    void silentStops() {
+        TestSeams seams;
+        Page p;
+        p.click("pushButton_CalculateResults");
+        QCOMPARE(p.column(p.results(), 0), repeated(3, "<none>"));
+
+        p.calculate("A/a,B/b", {450, 50, 50, 450});
+        QCOMPARE(p.results()->item(0, 0)->text(), QString("ab"));
+        delete p.phenotypes()->takeItem(2, 1);
+        p.click("pushButton_CalculateResults");
+        QCOMPARE(p.results()->item(0, 0), nullptr);
+        QCOMPARE(p.line("lineEdit_FirstParent"), QString());
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    void saveAppendsARecordEachTime() {
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b", {450, 50, 50, 450});
+        const QString path = seams.tempPath("map.txt");
+        p.saveTo(path);
+        QCOMPARE(FileDialog::lastRequest().caption, QString("Save to file"));
+        QCOMPARE(FileDialog::lastRequest().filter, QString("Saving files (*.txt)"));
+        p.page->AppendToFile();
+        QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord);
+
+        // Cancelling the dialog keeps the path and writes nothing.
+        p.page->SaveToFile();
+        QCOMPARE(p.page->GetFilePath(), path);
+        QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord);
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    // Cells without items are written as empty text: phenotype rows beyond the table after a
+    // mode switch, amounts never entered, results never calculated.
+    void saveWritesMissingCellsEmpty() {
+        TestSeams seams;
+        Page p;
+        p.typeGenes("A/a,B/b,C/c");
+        p.click("pushButton_CalculatePhenotypes");
+        p.click("radioButton_TwoGenes");
+        p.typeGenes("A/a,B/");
+        QCOMPARE(p.saveTo(seams.tempPath("map.txt")), QString("Genes and phenotypes:\n"
+                                                              "Dominant gene = A Recessive gene = a\n"
+                                                              "Dominant gene = B Recessive gene = b\n"
+                                                              "\n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "Phenotype =  Amount = \n"
+                                                              "\n"
+                                                              "Results:\n"
+                                                              "Genes =  Frequency = \n"
+                                                              "\n"
+                                                              "Map Distance (m.u.): 0\n"
+                                                              "Parents genotypes:  and \n"
+                                                              "Genes localization map: \n"
+                                                              "Double crossig-over (teor.): 0\n"
+                                                              "Double crossig-over (prac.): 0\n"
+                                                              "Coincidence: 0\n"
+                                                              "\n"));
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    void failedSavesAreReported_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("cannot open") << "/nonexistent-folder/map.txt";
+        QTest::newRow("cannot write") << "/dev/full";
+    }
+    void failedSavesAreReported() {
+        QFETCH(QString, path);
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b", {450, 50, 50, 450});
+        FileDialog::setNextAnswer(path); // no reading back: /dev/full reads without end
+        p.page->SaveToFile();
+        const QList<MessageBox::Message> messages = seams.messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QString("Crossingover Map Calculator"));
+        const QString prefix = "Cannot write file: " + path + " ";
+        QVERIFY2(messages[0].text.startsWith(prefix) && messages[0].text.size() > prefix.size(),
+                 qPrintable(messages[0].text));
+    }
 };
 
 QTEST_MAIN(TestCrossingOverPage)

@@ -1,5 +1,36 @@
 #include "helpdispatch.h"
 
+#include "appsettings.h"
+#include "helpwindow.h"
+#include "urlopener.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
 namespace HelpDispatch {
-void showTutorial(QWidget*) {}
+
+void showTutorial(QWidget* mainWindow) {
+    auto settings = AppSettings::open();
+    const QString format =
+        settings->value(QStringLiteral("punnett/HelpFormat"), QStringLiteral("qhc")).toString();
+    if (format == QLatin1String("qhc")) {
+        // A new window each time; it lives as a child of the main window.
+        auto* window = new HelpWindow(mainWindow);
+        window->show();
+        return;
+    }
+    const QString language =
+        settings->value(QStringLiteral("punnett/Language"), QLocale::system().name()).toString();
+    settings.reset();
+    UrlOpener::open(compiledHelpUrl(AppSettings::appDir(), language));
+}
+
+QUrl compiledHelpUrl(const QString& appDir, const QString& language) {
+    const QString localized =
+        appDir + QStringLiteral("/Help/PunnettSquareCalculatorHelp_") + language + QStringLiteral(".chm");
+    if (QFileInfo::exists(localized))
+        return QUrl::fromLocalFile(localized);
+    return QUrl::fromLocalFile(appDir + QStringLiteral("/Help/PunnettSquareCalculatorHelp.chm"));
+}
+
 } // namespace HelpDispatch

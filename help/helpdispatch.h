@@ -1,8 +1,17 @@
 #pragma once
+#include <QString>
+#include <QUrl>
+
 class QWidget;
 
 // The "Tutorial" action: opens the built-in help window or hands the compiled HTML help
 // to the desktop, as the stored help format says. Throws on failure; the caller guards.
 namespace HelpDispatch {
 void showTutorial(QWidget* mainWindow);
-}
+
+// The compiled HTML help for a language under an application directory:
+// appDir + "/Help/PunnettSquareCalculatorHelp_" + language + ".chm" when that file exists,
+// otherwise the language-neutral appDir + "/Help/PunnettSquareCalculatorHelp.chm".
+// Built as a local-file URL, so "#" or "?" in the folder names stay part of the path.
+QUrl compiledHelpUrl(const QString& appDir, const QString& language);
+} // namespace HelpDispatch

@@ -1,0 +1,96 @@
+#include "helpwindow.h"
+
+#include "appsettings.h"
+#include "helpbrowser.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(collectionFile(AppSettings::language()), parent) {}
+
+HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(parent) {
+    if (!QFileInfo::exists(collection)) {
+        setMinimumSize(800, 600);
+        setWindowTitle(QStringLiteral("File doesn't exist: ") + collection);
+        return;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+
+    const QString collectionPath = QFileInfo(collection).absoluteFilePath();
+    helpEngine = new QHelpEngine(collectionPath, splitter);
+    helpEngine->setupData();
+
+    helpBrowser = new HelpBrowser(helpEngine, this);
+    QFont font = helpBrowser->font();
+    if (font.pointSize() != -1)
+        font.setPointSize(10);
+    else
+        font.setPixelSize(12);
+    helpBrowser->setFont(font);
+
+    splitter->insertWidget(0, helpEngine->contentWidget());
+    splitter->insertWidget(1, helpBrowser);
+    splitter->setStretchFactor(1, 1);
+
+    tools = new QToolBar(this);
+    auto* home = new QAction(tr("Home"), this);
+    auto* back = new QAction(tr("Back"), this);
+    auto* increase = new QAction(tr("Increase"), this);
+    auto* reduce = new QAction(tr("Reduce"), this);
+    auto* print = new QAction(tr("Print"), this);
+    auto* close = new QAction(tr("Close"), this);
+    home->setObjectName(QStringLiteral("actionHome"));
+    back->setObjectName(QStringLiteral("actionBack"));
+    increase->setObjectName(QStringLiteral("actionIncrease"));
+    reduce->setObjectName(QStringLiteral("actionReduce"));
+    print->setObjectName(QStringLiteral("actionPrint"));
+    close->setObjectName(QStringLiteral("actionClose"));
+    const QList<QAction*> actions{home, back, increase, reduce, print, close};
+    for (int i = 0; i < actions.size(); ++i) {
+        if (i > 0)
+            tools->addSeparator();
+        tools->addAction(actions[i]);
+    }
+    tools->setFont(font);
+
+    layout->setMenuBar(tools);
+    layout->addWidget(splitter);
+
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    setMinimumSize(800, 600);
+
+    helpBrowser->setSource(startPage(QHelpEngineCore::namespaceName(collectionPath)));
+
+    connect(helpEngine->contentWidget(), SIGNAL(linkActivated(QUrl)), helpBrowser, SLOT(setSource(QUrl)));
+    connect(home, SIGNAL(triggered()), helpBrowser, SLOT(home()));
+    connect(back, SIGNAL(triggered()), helpBrowser, SLOT(backward()));
+    connect(increase, SIGNAL(triggered()), helpBrowser, SLOT(increaseFont()));
+    connect(reduce, SIGNAL(triggered()), helpBrowser, SLOT(reduceFont()));
+    connect(print, SIGNAL(triggered()), helpBrowser, SLOT(print()));
+    connect(close, SIGNAL(triggered()), this, SLOT(close()));
+    connect(helpBrowser, SIGNAL(sourceChanged(QUrl)), this, SLOT(updateCaption(QUrl)));
+}
+
+QString HelpWindow::collectionFile(const QString& language) {
+    const QString suffix = language == QLatin1String("ru_RU") ? QStringLiteral("_ru_RU") : QString();
+    return AppSettings::appDir() + QStringLiteral("/Help/PunnettSquareCalculatorHelp") + suffix +
+           QStringLiteral(".qhc");
+}
+
+QUrl HelpWindow::startPage(const QString& namespaceName) {
+    return QUrl(QStringLiteral("qthelp://") + namespaceName + QStringLiteral("/doc/The calculator.html"));
+}
+
+void HelpWindow::updateCaption(const QUrl&) {
+    if (!helpBrowser)
+        return;
+    setWindowTitle(
+        tr("Help: %1").arg(helpBrowser->document()->metaInformation(QTextDocument::DocumentTitle)));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+#include <QUrl>
+
+class HelpBrowser;
+class QAction;
+class QHelpEngine;
+class QToolBar;
+
+// The built-in manual: the table of contents of a Qt help collection on the left, its pages
+// on the right, and a toolbar with Home, Back, Increase, Reduce, Print and Close.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Opens the collection of the stored language (see collectionFile()).
+    explicit HelpWindow(QWidget* parent = nullptr);
+    // Opens the given collection file; when it is missing the window stays empty and its title
+    // names the file.
+    HelpWindow(const QString& collection, QWidget* parent);
+
+    // Application directory + "/Help/PunnettSquareCalculatorHelp" + ("_ru_RU" for Russian) + ".qhc".
+    static QString collectionFile(const QString& language);
+    // The page shown first: "qthelp://" + namespace + "/doc/The calculator.html".
+    static QUrl startPage(const QString& namespaceName);
+
+    // Null when the collection file is missing.
+    HelpBrowser* browser() const { return helpBrowser; }
+    QHelpEngine* engine() const { return helpEngine; }
+    QToolBar* toolBar() const { return tools; }
+
+public slots:
+    void updateCaption(const QUrl& url);
+
+private:
+    QHelpEngine* helpEngine = nullptr;
+    HelpBrowser* helpBrowser = nullptr;
+    QToolBar* tools = nullptr;
+};

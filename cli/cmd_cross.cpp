@@ -1,16 +1,374 @@
+// `punnett cross` and `punnett find`: the Punnett page's calculation, saved block and Find
+// tab without the window.
 #include "cli.h"
 
+#include "numberformat.h"
+#include "punnettcalculation.h"
+
+#include <QFile>
 #include <QTextStream>
 
+#include <new>
+
+#include <unistd.h>
+
 namespace Cli {
-QString crossUsage() { return QStringLiteral("punnett cross FIRST [SECOND] [options]\n"); }
-QString findUsage() { return QStringLiteral("punnett find FIRST [SECOND] --object PIECE[,PIECE...] [options]\n"); }
-int runCross(const QStringList&, QTextStream&, QTextStream& err) {
-    err << "punnett cross: not built yet\n";
+
+QString crossUsage() {
+    return QStringLiteral(
+        "punnett cross FIRST [SECOND] [options]\n"
+        "    Crosses two parents (SECOND omitted or empty: FIRST crossed with itself) and prints the\n"
+        "    block that the Punnett page's \"Save\" appends to a results file.\n"
+        "  --type gametes1|gametes2|genotypes|phenotypes|traits    result type (default phenotypes)\n"
+        "  --letters N            letters per allele (default 1, minimum 1)\n"
+        "  --sample N             sample size (default 0); when N >= total, the total becomes N\n"
+        "  --simulate             replace exact ratios by counts simulated from --sample draws\n"
+        "  --seed N               simulator seed, 0..2147483647 (default: the current time)\n"
+        "  --traits FILE          traits file (needed for --type traits)\n"
+        "  --from-phenotypes      name trait phenotypes from phenotypes instead of genotypes\n"
+        "  --with-genotypes       list each trait phenotype's genotypes under it\n"
+        "  --format text|csv|json text (default): the saved block; csv: \"type,ratio,probability\"\n"
+        "                         then one row per result; json: {\"heading\",\"total\",\"unique\",\n"
+        "                         \"results\":[{\"type\",\"ratio\",\"probability\"}]}; probability in per "
+        "cent\n");
+}
+
+QString findUsage() {
+    return QStringLiteral(
+        "punnett find FIRST [SECOND] --object PIECE[,PIECE...] [--type ...] [--letters N]\n"
+        "             [--sample N --simulate --seed N] [--traits FILE --from-phenotypes]\n"
+        "    The Find tab: one PIECE per gene block. Prints \"Frequency (%): X\" and \"Ratio: Y\".\n");
+}
+
+namespace {
+
+enum class Format { Text, Csv, Json };
+
+struct Options {
+    PunnettInputs inputs;
+    QStringList parents;
+    QString traitsFile;
+    Format format = Format::Text;
+    bool objectGiven = false;
+    QStringList object;
+    bool help = false;
+};
+
+const QString kTitle = QStringLiteral("Punnett Square Calculator");
+
+int UsageError(QTextStream& err, const QString& command, const QString& problem) {
+    err << "punnett " << command << ": " << problem << '\n'
+        << "Usage: " << (command == QLatin1String("find") ? findUsage() : crossUsage()).section('\n', 0, 0)
+        << " (punnett " << command << " --help for more)\n";
     return 2;
 }
-int runFind(const QStringList&, QTextStream&, QTextStream& err) {
-    err << "punnett find: not built yet\n";
-    return 2;
+
+bool ReadInteger(const QString& text, qint64 minimum, qint64 maximum, qint64& value) {
+    bool ok = false;
+    value = text.toLongLong(&ok);
+    return ok && value >= minimum && value <= maximum;
 }
+
+// Parses the words after the command; returns -1 when parsed, else the exit status.
+int Parse(const QString& command, const QStringList& args, Options& options, QTextStream& err) {
+    const bool isFind = command == QLatin1String("find");
+    bool optionsEnded = false;
+    for (int i = 0; i < args.size(); ++i) {
+        QString word = args.at(i);
+        if (optionsEnded || !word.startsWith(QLatin1String("--"))) {
+            options.parents.append(word);
+            continue;
+        }
+        if (word == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString value;
+        bool inlineValue = false;
+        const int equals = word.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            value = word.mid(equals + 1);
+            word = word.left(equals);
+            inlineValue = true;
+        }
+        auto takeValue = [&](QString& out) {
+            if (inlineValue) {
+                out = value;
+                return true;
+            }
+            if (i + 1 >= args.size())
+                return false;
+            out = args.at(++i);
+            return true;
+        };
+        auto flag = [&](bool& target) {
+            if (inlineValue)
+                return false;
+            target = true;
+            return true;
+        };
+        QString text;
+        qint64 number = 0;
+        if (word == QLatin1String("--help")) {
+            options.help = true;
+        } else if (word == QLatin1String("--type")) {
+            if (!takeValue(text))
+                return UsageError(err, command, QStringLiteral("--type needs a value"));
+            const QStringList names{"gametes1", "gametes2", "genotypes", "phenotypes", "traits"};
+            const int type = names.indexOf(text);
+            if (type < 0)
+                return UsageError(err, command, QStringLiteral("unknown --type ") + text);
+            options.inputs.resultType = type + 1;
+        } else if (word == QLatin1String("--letters")) {
+            if (!takeValue(text) || !ReadInteger(text, 1, 2147483647, number))
+                return UsageError(err, command,
+                                  QStringLiteral("--letters needs a whole number of at least 1"));
+            options.inputs.lettersPerAllele = int(number);
+        } else if (word == QLatin1String("--sample")) {
+            if (!takeValue(text) || !ReadInteger(text, 0, 2147483647, number))
+                return UsageError(err, command,
+                                  QStringLiteral("--sample needs a whole number from 0 to 2147483647"));
+            options.inputs.sampleSize = qint32(number);
+        } else if (word == QLatin1String("--seed")) {
+            if (!takeValue(text) || !ReadInteger(text, 0, 2147483647, number))
+                return UsageError(err, command,
+                                  QStringLiteral("--seed needs a whole number from 0 to 2147483647"));
+            options.inputs.seed = number;
+        } else if (word == QLatin1String("--simulate")) {
+            if (!flag(options.inputs.simulate))
+                return UsageError(err, command, QStringLiteral("--simulate takes no value"));
+        } else if (word == QLatin1String("--traits")) {
+            if (!takeValue(options.traitsFile) || options.traitsFile.isEmpty())
+                return UsageError(err, command, QStringLiteral("--traits needs a file"));
+        } else if (word == QLatin1String("--from-phenotypes")) {
+            if (!flag(options.inputs.fromPhenotypes))
+                return UsageError(err, command, QStringLiteral("--from-phenotypes takes no value"));
+        } else if (word == QLatin1String("--with-genotypes") && !isFind) {
+            if (!flag(options.inputs.withGenotypes))
+                return UsageError(err, command, QStringLiteral("--with-genotypes takes no value"));
+        } else if (word == QLatin1String("--format") && !isFind) {
+            if (!takeValue(text))
+                return UsageError(err, command, QStringLiteral("--format needs a value"));
+            if (text == QLatin1String("text"))
+                options.format = Format::Text;
+            else if (text == QLatin1String("csv"))
+                options.format = Format::Csv;
+            else if (text == QLatin1String("json"))
+                options.format = Format::Json;
+            else
+                return UsageError(err, command, QStringLiteral("unknown --format ") + text);
+        } else if (word == QLatin1String("--object") && isFind) {
+            if (!takeValue(text) || text.isEmpty())
+                return UsageError(err, command, QStringLiteral("--object needs one piece per gene block"));
+            options.object = text.split(QLatin1Char(','));
+            options.objectGiven = true;
+        } else {
+            return UsageError(err, command, QStringLiteral("unknown option ") + word);
+        }
+    }
+    if (options.help)
+        return -1;
+    if (options.parents.isEmpty())
+        return UsageError(err, command, QStringLiteral("the first parent is missing"));
+    if (options.parents.size() > 2)
+        return UsageError(err, command,
+                          QStringLiteral("too many parents: ") + options.parents.mid(2).join(' '));
+    if (isFind && !options.objectGiven)
+        return UsageError(err, command, QStringLiteral("--object is missing"));
+    options.inputs.firstParent = options.parents.value(0);
+    options.inputs.secondParent = options.parents.value(1);
+    return -1;
+}
+
+void PrintMessages(QTextStream& err, const QList<EngineMessage>& messages) {
+    for (const EngineMessage& message : messages)
+        err << message.title << ": " << message.text << '\n';
+}
+
+// Prepares like the page's "Calculate"; returns -1 when done, else the exit status.
+int Prepare(PunnettCalculation& calculation, const Options& options, QTextStream& err) {
+    try {
+        if (!calculation.prepare(options.inputs)) {
+            PrintMessages(err, calculation.messages());
+            return 1;
+        }
+    } catch (const std::bad_alloc&) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        return 1;
+    } catch (...) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Unexpected error")}});
+        return 1;
+    }
+    return -1;
+}
+
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString JsonString(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+// A JSON number: infinities and NaN have no JSON form.
+QString JsonNumber(double value) {
+    if (qIsNaN(value) || qIsInf(value))
+        return QStringLiteral("null");
+    return FormatNumber(value);
+}
+
+bool IsTerminal(QTextStream& stream) {
+    auto* file = qobject_cast<QFile*>(stream.device());
+    return file && file->handle() >= 0 && isatty(file->handle());
+}
+
+int WriteRows(const PunnettCalculation& calculation, bool simulated, Format format, QTextStream& out) {
+    if (format == Format::Csv) {
+        out << "type,ratio,probability\n";
+    } else {
+        out << "{\"heading\":" << JsonString(calculation.heading())
+            << ",\"total\":" << JsonNumber(calculation.totalCount())
+            << ",\"unique\":" << calculation.uniqueText() << ",\"results\":[";
+    }
+    const int chunk = 4096;
+    bool firstRow = true;
+    for (quint64 first = 0; first < calculation.uniqueCount(); first += chunk) {
+        const QVector<PunnettRow> rows = calculation.rows(first, chunk, simulated);
+        if (rows.isEmpty())
+            break;
+        for (const PunnettRow& row : rows) {
+            if (format == Format::Csv) {
+                out << CsvField(row.text) << ',' << FormatNumber(row.ratio) << ','
+                    << FormatNumber(row.probability * 100.0) << '\n';
+            } else {
+                out << (firstRow ? "" : ",") << "{\"type\":" << JsonString(row.text)
+                    << ",\"ratio\":" << JsonNumber(row.ratio)
+                    << ",\"probability\":" << JsonNumber(row.probability * 100.0) << '}';
+            }
+            firstRow = false;
+        }
+    }
+    if (format == Format::Json)
+        out << "]}\n";
+    return 0;
+}
+
+} // namespace
+
+int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Options options;
+    const int parsed = Parse(QStringLiteral("cross"), args, options, err);
+    if (parsed >= 0)
+        return parsed;
+    if (options.help) {
+        out << crossUsage();
+        return 0;
+    }
+    PunnettCalculation calculation;
+    const int prepared = Prepare(calculation, options, err);
+    if (prepared >= 0)
+        return prepared;
+    if (calculation.tooManyToList()) {
+        // The page refuses to list the results, and then to save them.
+        PrintMessages(err, {PunnettCalculation::printRefusal(), PunnettCalculation::saveRefusal()});
+        return 1;
+    }
+    const bool simulated = options.inputs.simulate;
+    const QString failure = simulated ? QStringLiteral("Cannot generate objects random statistics!")
+                                      : QStringLiteral("Cannot print objects!");
+    try {
+        if (options.format != Format::Text)
+            return WriteRows(calculation, simulated, options.format, out);
+
+        const bool showProgress = IsTerminal(err) && calculation.uniqueCount() >= 100000;
+        PunnettCalculation::SaveProgressHook progress;
+        if (showProgress) {
+            progress = [&err](quint64 written, quint64 all) {
+                err << "\rWriting results: " << written << " of " << all;
+                err.flush();
+                return true;
+            };
+        }
+        calculation.writeBlock(out, simulated, progress);
+        if (showProgress) {
+            err << "\r" << QString(60, QLatin1Char(' ')) << "\r";
+            err.flush();
+        }
+    } catch (const std::bad_alloc&) {
+        out.flush();
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        return 1;
+    } catch (...) {
+        out.flush();
+        PrintMessages(err, {{kTitle, failure}});
+        return 1;
+    }
+    return 0;
+}
+
+int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Options options;
+    const int parsed = Parse(QStringLiteral("find"), args, options, err);
+    if (parsed >= 0)
+        return parsed;
+    if (options.help) {
+        out << findUsage();
+        return 0;
+    }
+    PunnettCalculation calculation;
+    const int prepared = Prepare(calculation, options, err);
+    if (prepared >= 0)
+        return prepared;
+    const int blocks = calculation.models().size();
+    if (options.object.size() != blocks)
+        return UsageError(err, QStringLiteral("find"),
+                          QStringLiteral("--object needs %1 piece(s), one per gene block").arg(blocks));
+    FindOutcome outcome;
+    try {
+        outcome = calculation.find(options.object, options.inputs.simulate);
+    } catch (const std::bad_alloc&) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        return 1;
+    } catch (...) {
+        outcome.found = false;
+    }
+    if (!outcome.found) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot find this object!")}});
+        return 1;
+    }
+    out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
+        << "Ratio: " << FormatNumber(outcome.ratio) << '\n';
+    return 0;
+}
+
 } // namespace Cli

@@ -38,6 +38,7 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(par
     splitter->insertWidget(0, helpEngine->contentWidget());
     splitter->insertWidget(1, helpBrowser);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({300, 700}); // room for the contents' titles at the first opening
 
     tools = new QToolBar(this);
     auto* home = new QAction(tr("Home"), this);

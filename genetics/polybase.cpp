@@ -1,1 +1,51 @@
 #include "polybase.h"
+
+#include <stdexcept>
+
+Poly_Base::AllelePair Poly_Base::FindAllelePair(const QStringList& tokens) {
+    if (tokens.isEmpty())
+        throw std::out_of_range("FindAllelePair: no allele");
+    AllelePair pair;
+    const QString& firstToken = tokens.first();
+    pair.dominant = firstToken;
+    for (int i = 1; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        if (token != firstToken) {
+            pair.hasRecessive = true;
+            if (token < firstToken) {
+                pair.dominant = token;
+                pair.recessive = firstToken;
+            } else {
+                pair.recessive = token;
+            }
+            break;
+        }
+    }
+    return pair;
+}
+
+QVector<double> Poly_Base::BinomialRow(int m) {
+    if (m < 0)
+        return QVector<double>();
+    QVector<double> row(m + 1, 0.0);
+    row[0] = 1.0;
+    for (int n = 1; n <= m; ++n) {
+        // Row n from row n - 1 in place, right to left.
+        row[n] = row[n - 1] * 0.5;
+        for (int i = n - 1; i >= 1; --i)
+            row[i] = (row[i] + row[i - 1]) * 0.5;
+        row[0] *= 0.5;
+    }
+    return row;
+}
+
+QStringList Poly_Base::Copies(const QString& dominant, int dominantCount, const QString& recessive,
+                              int recessiveCount) {
+    QStringList parts;
+    parts.reserve(qMax(0, dominantCount) + qMax(0, recessiveCount));
+    for (int i = 0; i < dominantCount; ++i)
+        parts.append(dominant);
+    for (int i = 0; i < recessiveCount; ++i)
+        parts.append(recessive);
+    return parts;
+}

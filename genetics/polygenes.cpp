@@ -1,12 +1,127 @@
 #include "polygenes.h"
 
-#include <stdexcept>
+#include "genotypenotation.h"
+
+#include <cmath>
+
+namespace {
+
+enum GeneState { Heterozygous, HomozygousDominant, HomozygousRecessive };
+
+GeneState StateOf(const QString& allele1, const QString& allele2, const QString& dominant) {
+    if (allele1 != allele2)
+        return Heterozygous;
+    // A pair of any other allele text counts as recessive.
+    return allele1 == dominant ? HomozygousDominant : HomozygousRecessive;
+}
+
+} // namespace
 
 PolyGenes::PolyGenes(const QString& first, const QString& second, int lettersPerAllele)
     : Poly_Base(first, second, lettersPerAllele) {
-    throw std::logic_error("PolyGenes is not available yet");
+    if (TokensOf(first).size() != TokensOf(second).size())
+        throw GeneticGenesNumberException(first + QLatin1Char(' ') + second);
+    Build();
 }
 
-void PolyGenes::BuildGametes(const QString&, PartsMap&, QList<PartsEntry>&, double&) {}
-void PolyGenes::BuildGenotypes() {}
-void PolyGenes::BuildPhenotypes() {}
+QStringList PolyGenes::PairedTokens(const QStringList& tokens) {
+    return tokens.size() % 2 == 0 ? tokens : QStringList(tokens.mid(0, tokens.size() - 1));
+}
+
+QStringList PolyGenes::TokensOf(const QString& parent) const {
+    QStringList tokens;
+    if (!SplitAlleles(parent, lettersPerAllele, tokens))
+        throw GeneticSyntaxException(parent);
+    return tokens;
+}
+
+void PolyGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QList<PartsEntry>& partsList,
+                             double& total) {
+    DominantClasses(PairedTokens(TokensOf(parent)), partsMap, partsList, total);
+}
+
+void PolyGenes::DominantClasses(const QStringList& tokens, PartsMap& partsMap, QList<PartsEntry>& partsList,
+                                double& total) {
+    const AllelePair pair = FindAllelePair(tokens);
+    const QString& dominant = pair.dominant;
+    const QString& recessive = pair.hasRecessive ? pair.recessive : pair.dominant;
+    int h = 0, hd = 0, hr = 0;
+    for (int k = 0; k + 1 < tokens.size(); k += 2) {
+        switch (StateOf(tokens.at(k), tokens.at(k + 1), dominant)) {
+        case Heterozygous:
+            ++h;
+            break;
+        case HomozygousDominant:
+            ++hd;
+            break;
+        case HomozygousRecessive:
+            ++hr;
+            break;
+        }
+    }
+    const QVector<double> row = BinomialRow(h);
+    for (int i = 0; i <= h; ++i)
+        AddFrequency(partsMap, Copies(dominant, hd + h - i, recessive, i + hr), row.at(i));
+    partsList = EntriesOf(partsMap);
+    total = std::ldexp(1.0, h);
+}
+
+void PolyGenes::BuildGenotypes() {
+    // The offspring carries the paired tokens of both parents; a leftover token of one parent
+    // must not pair with the first token of the other.
+    const QStringList tokens = PairedTokens(TokensOf(first)) + PairedTokens(TokensOf(second));
+    DominantClasses(tokens, partsMaps[Genotypes], partsLists[Genotypes], totals[Genotypes]);
+}
+
+void PolyGenes::BuildPhenotypes() {
+    const QStringList tokens1 = PairedTokens(TokensOf(first));
+    const QStringList tokens2 = PairedTokens(TokensOf(second));
+
+    // The allele pair of the parents: from the first parent, else from the second, else their
+    // first tokens (which may be equal).
+    QString dominant, recessive;
+    AllelePair pair = FindAllelePair(tokens1);
+    if (!pair.hasRecessive)
+        pair = FindAllelePair(tokens2);
+    if (pair.hasRecessive) {
+        dominant = pair.dominant;
+        recessive = pair.recessive;
+    } else {
+        dominant = qMin(tokens1.at(0), tokens2.at(0));
+        recessive = qMax(tokens1.at(0), tokens2.at(0));
+    }
+
+    // CountGeneCrossTypes: c1 shows the recessive trait with probability 1/4, c2 with 1/2,
+    // c3 never, c4 always.
+    int c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+    for (int k = 0; k + 1 < tokens1.size() && k + 1 < tokens2.size(); k += 2) {
+        const GeneState state1 = StateOf(tokens1.at(k), tokens1.at(k + 1), dominant);
+        const GeneState state2 = StateOf(tokens2.at(k), tokens2.at(k + 1), dominant);
+        if (state1 == HomozygousDominant || state2 == HomozygousDominant)
+            ++c3;
+        else if (state1 == Heterozygous && state2 == Heterozygous)
+            ++c1;
+        else if (state1 == Heterozygous || state2 == Heterozygous)
+            ++c2;
+        else
+            ++c4;
+    }
+    const int c0 = c1 + c2;
+
+    // Of the c1 genes, v are settled dominant by one parent's allele (probability 1/2 each);
+    // the remaining c0 - v varying genes show the recessive trait with probability 1/2 each.
+    QVector<QVector<double>> rows;
+    rows.reserve(c0 + 1);
+    for (int m = 0; m <= c0; ++m)
+        rows.append(BinomialRow(m));
+    const QVector<double>& rowC1 = rows.at(c1);
+    for (int k = 0; k <= c0; ++k) {
+        double frequency = 0.0;
+        for (int v = 0; v <= qMin(c1, c0 - k); ++v)
+            frequency += rowC1.at(v) * rows.at(c0 - v).at(k);
+        AddFrequency(partsMaps[Phenotypes], Copies(dominant, c3 + c0 - k, recessive, k + c4), frequency);
+    }
+    partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
+    totals[Phenotypes] = std::ldexp(1.0, 2 * c0 - c2);
+    minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);
+}

@@ -1,15 +1,27 @@
 #pragma once
 #include "polybase.h"
 
-// The model of a group of polygenes. Not built yet: constructing it throws std::logic_error, which the
-// parser reports as "Exception in this genes: ...".
+// Several interchangeable genes acting together on one trait: a run of equal simple blocks
+// (AaAa) or a ':' group (:AaBb:). Tokens 1 and 2 form gene 1, tokens 3 and 4 gene 2, and so
+// on; a last unpaired token is ignored. Everything is written with one dominant and one
+// recessive allele text. Gametes and genotypes are classes by the number of dominant
+// alleles, phenotypes by the number of genes that show the dominant trait.
 class PolyGenes : public Poly_Base {
 public:
     PolyGenes(const QString& first, const QString& second, int lettersPerAllele);
+
+    // The tokens that form genes (a last unpaired token dropped).
+    static QStringList PairedTokens(const QStringList& tokens);
 
 protected:
     void BuildGametes(const QString& parent, PartsMap& partsMap, QList<PartsEntry>& partsList,
                       double& total) override;
     void BuildGenotypes() override;
     void BuildPhenotypes() override;
+
+private:
+    QStringList TokensOf(const QString& parent) const;
+    // The classes by dominant alleles of the genes in `tokens` (pairs of tokens).
+    static void DominantClasses(const QStringList& tokens, PartsMap& partsMap, QList<PartsEntry>& partsList,
+                                double& total);
 };

@@ -1,12 +1,211 @@
 #include "polyploidgenes.h"
 
-#include <stdexcept>
+#include "genotypenotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
 
 PolyploidGenes::PolyploidGenes(const QString& first, const QString& second, int lettersPerAllele)
     : Poly_Base(first, second, lettersPerAllele) {
-    throw std::logic_error("PolyploidGenes is not available yet");
+    Build();
 }
 
-void PolyploidGenes::BuildGametes(const QString&, PartsMap&, QList<PartsEntry>&, double&) {}
-void PolyploidGenes::BuildGenotypes() {}
-void PolyploidGenes::BuildPhenotypes() {}
+bool PolyploidGenes::ParsePolyploid(const QString& text, int lettersPerAllele, Notation& notation) {
+    notation = Notation();
+    if (lettersPerAllele < 1)
+        return false;
+    const int length = text.size();
+    bool sized = false;
+    QString sizeText;
+    int i = 0;
+    while (i < length) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('!')) {
+            notation.chromatids = true;
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('%')) {
+            const int close = text.indexOf(QLatin1Char('%'), i + 1);
+            if (close < 0)
+                return false;
+            if (!sized) {
+                sized = true;
+                sizeText = text.mid(i + 1, close - i - 1);
+            }
+            i = close + 1;
+            continue;
+        }
+        int end;
+        if (c == QLatin1Char('<') || (i + 1 < length && text.at(i + 1) == QLatin1Char('<'))) {
+            end = text.indexOf(QLatin1Char('>'), i);
+            if (end < 0)
+                return false;
+            ++end;
+        } else {
+            end = int(qMin<qint64>(qint64(i) + lettersPerAllele, length));
+        }
+        notation.tokens.append(text.mid(i, end - i));
+        i = end;
+    }
+
+    const double n = notation.tokens.size();
+    if (!sized) {
+        notation.noSize = true;
+        notation.maxSize = notation.chromatids ? 2 * n : n;
+        notation.minSize = 1;
+        return true;
+    }
+    notation.noSize = false;
+    double size = 0.0;
+    if (!sizeText.isEmpty()) {
+        bool ok = false;
+        size = sizeText.toDouble(&ok);
+        if (!ok)
+            return false;
+    }
+    if (size != 0.0) {
+        notation.maxSize = size;
+        notation.minSize = size;
+    } else if (notation.tokens.size() % 2 == 0) {
+        notation.maxSize = n / 2;
+        notation.minSize = n / 2;
+    } else {
+        notation.maxSize = n / 2 + 0.5;
+        notation.minSize = n / 2 - 0.5;
+    }
+    return true;
+}
+
+void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QList<PartsEntry>& partsList,
+                                  double& total) {
+    Notation notation;
+    if (!ParsePolyploid(parent, lettersPerAllele, notation))
+        throw GeneticSyntaxException(parent);
+    const AllelePair pair = FindAllelePair(notation.tokens);
+    int d = notation.tokens.count(pair.dominant);
+    int r = pair.hasRecessive ? notation.tokens.count(pair.recessive) : 0;
+    if (notation.chromatids) {
+        d *= 2;
+        r *= 2;
+    }
+
+    const QVector<double> dominantRow = BinomialRow(d);
+    const QVector<double> recessiveRow = BinomialRow(r);
+    double sum = 0.0;
+    for (int i = 0; i <= d; ++i) {
+        for (int j = 0; j <= r; ++j) {
+            const int copies = (d - i) + (r - j);
+            const double weight = dominantRow.at(i) * recessiveRow.at(j);
+            if (copies == 0 && notation.noSize) {
+                // Every copy stays out: the empty gamete.
+                AddFrequency(partsMap, QStringList{QString()}, weight);
+                sum += weight;
+                continue;
+            }
+            if (notation.minSize <= copies && copies <= notation.maxSize) {
+                AddFrequency(partsMap,
+                             copies == 0 ? QStringList{QString()}
+                                         : Copies(pair.dominant, d - i, pair.recessive, r - j),
+                             weight);
+                sum += weight;
+            }
+        }
+    }
+
+    const double cells = std::ldexp(1.0, d + r);
+    if (notation.noSize) {
+        // Each copy enters the gamete with probability one half: the weights already sum to 1.
+        total = cells;
+    } else {
+        // A size that no gamete can have (larger than the copies, fractional, negative).
+        if (partsMap.isEmpty() || !(sum > 0.0))
+            throw GeneticSyntaxException(parent);
+        for (auto it = partsMap.begin(); it != partsMap.end(); ++it)
+            it.value() /= sum;
+        total = ReduceCounts(partsMap, sum * cells);
+    }
+    partsList = EntriesOf(partsMap);
+}
+
+double PolyploidGenes::ReduceCounts(const PartsMap& map, double cells) {
+    if (map.isEmpty())
+        return cells;
+    const double rarest = std::round(cells * SmallestFrequency(map));
+    if (rarest == 1.0 || !(rarest > 0.0))
+        return cells;
+    double reduced = 0.0;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const double count = std::round(cells * it.value());
+        if (std::fmod(count, rarest) != 0.0)
+            return cells;
+        reduced += count / rarest;
+    }
+    return reduced;
+}
+
+void PolyploidGenes::BuildGenotypes() {
+    // A genotype is the sorted union of the copies of both gametes, so it is fixed by how many
+    // copies of each allele text it holds. Counting per allele keeps the cross proportional to
+    // the number of gamete pairs instead of to their pairs times their lengths.
+    const PartsMap& gametes1 = partsMaps[GametesFirst];
+    const PartsMap& gametes2 = partsMaps[GametesSecond];
+    QStringList alphabet;
+    for (const PartsMap* gametes : {&gametes1, &gametes2})
+        for (auto it = gametes->cbegin(); it != gametes->cend(); ++it)
+            for (const QString& part : it.key())
+                if (!part.isEmpty() && !alphabet.contains(part))
+                    alphabet.append(part);
+    std::sort(alphabet.begin(), alphabet.end());
+    const int letters = alphabet.size();
+
+    using Counts = std::vector<int>;
+    auto countsOf = [&](const PartsMap& gametes) {
+        std::vector<std::pair<Counts, double>> result;
+        result.reserve(size_t(gametes.size()));
+        for (auto it = gametes.cbegin(); it != gametes.cend(); ++it) {
+            Counts counts(size_t(letters), 0);
+            for (const QString& part : it.key())
+                if (!part.isEmpty())
+                    ++counts[size_t(alphabet.indexOf(part))];
+            result.emplace_back(std::move(counts), it.value());
+        }
+        return result;
+    };
+    const auto counts1 = countsOf(gametes1);
+    const auto counts2 = countsOf(gametes2);
+
+    std::map<Counts, double> genotypes;
+    Counts sum(size_t(letters), 0);
+    for (const auto& g1 : counts1) {
+        for (const auto& g2 : counts2) {
+            for (int k = 0; k < letters; ++k)
+                sum[size_t(k)] = g1.first[size_t(k)] + g2.first[size_t(k)];
+            genotypes[sum] += g1.second * g2.second;
+        }
+    }
+
+    for (const auto& genotype : genotypes) {
+        QStringList parts;
+        for (int k = 0; k < letters; ++k)
+            for (int c = 0; c < genotype.first[size_t(k)]; ++c)
+                parts.append(alphabet.at(k));
+        if (parts.isEmpty())
+            parts.append(QString()); // two empty gametes
+        AddFrequency(partsMaps[Genotypes], parts, genotype.second);
+    }
+    partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);
+    totals[Genotypes] = totals[GametesFirst] * totals[GametesSecond];
+}
+
+void PolyploidGenes::BuildPhenotypes() {
+    // The copy that sorts first shows.
+    const PartsMap& genotypes = partsMaps[Genotypes];
+    for (auto it = genotypes.cbegin(); it != genotypes.cend(); ++it)
+        AddFrequency(partsMaps[Phenotypes], QStringList{it.key().at(0)}, it.value());
+    partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
+    totals[Phenotypes] = totals[Genotypes];
+    minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);
+}

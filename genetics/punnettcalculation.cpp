@@ -48,6 +48,16 @@ public:
         }
     }
 
+    double probability() const {
+        double result = 1.0;
+        for (size_t k = 0; k < lists.size(); ++k) {
+            if (digits[k] >= quint32(lists[k]->size()))
+                throw std::out_of_range("combined result: digit past the end of a model's list");
+            result *= lists[k]->at(int(digits[k])).frequency;
+        }
+        return result;
+    }
+
     void previous() {
         for (size_t k = 0; k < digits.size(); ++k) {
             if (digits[k] > 0) {
@@ -154,11 +164,8 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
         // Hand the draws out in table order: from the highest index down to 1.
         if (unique > 0) {
             ResultWalker walker(modelList, resultCategory, unique);
-            QString text;
-            double probability = 1.0;
             for (quint64 index = unique; index >= 1; --index) {
-                walker.current(text, probability);
-                const qint32 count = simulator.TakeCount(probability, index == 1);
+                const qint32 count = simulator.TakeCount(walker.probability(), index == 1);
                 if (count != 0)
                     simulatedCounts.emplace_back(index, count);
                 walker.previous();

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
 
 #include <algorithm>
@@ -60,8 +61,11 @@ PreparedTable Prepare(const TraitTable& table) {
 
 QStringList NamesOf(const PreparedTable& table, const GeneParts& parts) {
     const int groupCount = table.size();
-    QMap<QString, int> named;
-    QMap<QString, int> numbers;
+    // Per group the name and the sum it gives; a name or a sum already given by an earlier
+    // group is shown there only. Each group gives at most one of each, so where a group
+    // gives both, its sum is shown.
+    QVector<QString> named(groupCount);
+    QVector<QString> numbers(groupCount);
     QString lastMatched;
     QString overridingName;
     bool found = false;
@@ -93,32 +97,29 @@ QStringList NamesOf(const PreparedTable& table, const GeneParts& parts) {
                 break;
             }
             if (!named.contains(name))
-                named.insert(name, g);
+                named[g] = name;
             found = true;
         }
         if (sum != 0.0) {
             const QString text = QString::number(sum, 'g', 6);
             if (!numbers.contains(text))
-                numbers.insert(text, g);
+                numbers[g] = text;
         }
     }
 
-    QStringList nameSlots;
-    for (int g = 0; g < groupCount; ++g)
-        nameSlots.append(QString());
-    if (overridingName.isEmpty()) {
-        for (auto it = named.cbegin(); it != named.cend(); ++it)
-            nameSlots[it.value()] = it.key();
-    }
-    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
-        nameSlots[it.value()] = it.key();
-    nameSlots.removeAll(QString());
+    QStringList names;
     // An overriding trait replaces the names found so far; the sums already made stay
-    // after it. (Writing it into the first slot would let a sum of the first group
-    // overwrite it.)
+    // after it. (Putting it in the first group's place would let a sum of the first group
+    // hide it.)
     if (!overridingName.isEmpty())
-        nameSlots.prepend(overridingName);
-    return nameSlots;
+        names.append(overridingName);
+    for (int g = 0; g < groupCount; ++g) {
+        if (!numbers[g].isEmpty())
+            names.append(numbers[g]);
+        else if (overridingName.isEmpty() && !named[g].isEmpty())
+            names.append(named[g]);
+    }
+    return names;
 }
 
 } // namespace
@@ -163,7 +164,7 @@ TraitsFileContent ReadTraitsContent(const QByteArray& data) {
     return ReadTraitsContent(buffer);
 }
 
-bool ReadTraitsFile(const QString& path, TraitsFileContent& content, TraitMessage& message) {
+bool ReadTraitsFile(const QString& path, TraitsFileContent& content, EngineMessage& message) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         message = {PunnettTitleMisspelt,
@@ -258,7 +259,7 @@ QString ToParentGenotype(const QStringList& chosenGenotypes) {
 // Trait table
 
 bool BuildTraitTable(const QStringList& traitLines, TraitTable& traitTable,
-                     QList<QStringList>& traitNamesPerGene, TraitMessage* message) {
+                     QList<QStringList>& traitNamesPerGene, EngineMessage* message) {
     auto fail = [message]() {
         if (message)
             *message = {PunnettTitle, QStringLiteral("Cannot initialize! Data is wrong!")};
@@ -383,7 +384,7 @@ void TraitPhenotypeData::clear() {
 
 bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
                          const CombinedResultSource& resultAt, TraitPhenotypeData& data,
-                         TraitMessage& message) {
+                         EngineMessage& message) {
     data.clear();
     if (combinedCount > MaxTraitResults) {
         message = {PunnettTitleMisspelt, QStringLiteral("Programm cannot print data because number of unique "
@@ -392,16 +393,30 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
     }
     try {
         const PreparedTable prepared = Prepare(traitTable);
+        // One look-up per result: the phenotypes met so far, by their names.
+        QHash<QStringList, int> positions;
+        QVector<TraitPhenotypeEntry> phenotypes;
+        QVector<TraitGenotypeList> genotypes;
         for (quint64 i = combinedCount; i >= 1; --i) {
-            CombinedResult result = resultAt(quint32(i));
-            const QStringList names = NamesOf(prepared, result.parts);
-            data.phenotypeProbabilities[names] += result.probability;
+            CombinedResult result = resultAt(i);
+            QStringList names = NamesOf(prepared, result.parts);
+            auto position = positions.find(names);
+            if (position == positions.end()) {
+                position = positions.insert(names, phenotypes.size());
+                phenotypes.append(TraitPhenotypeEntry{names, 0.0});
+                genotypes.append(TraitGenotypeList());
+            }
+            phenotypes[*position].probability += result.probability;
             // One entry per combined result: keep each text no larger than it is.
             result.text.squeeze();
-            data.traitPhenotypeGenotypes[names].append(TraitGenotype{result.text, result.probability});
+            genotypes[*position].append(TraitGenotype{result.text, result.probability});
         }
-        for (auto it = data.traitPhenotypeGenotypes.begin(); it != data.traitPhenotypeGenotypes.end(); ++it)
-            it->squeeze();
+        for (int p = 0; p < phenotypes.size(); ++p) {
+            genotypes[p].squeeze();
+            data.phenotypeProbabilities.insert(phenotypes[p].names, phenotypes[p].probability);
+            data.traitPhenotypeGenotypes.insert(phenotypes[p].names, genotypes[p]);
+        }
+        genotypes.clear();
         for (auto it = data.phenotypeProbabilities.cbegin(); it != data.phenotypeProbabilities.cend(); ++it)
             data.traitPhenotypes.append(TraitPhenotypeEntry{it.key(), it.value()});
     } catch (const std::bad_alloc&) {

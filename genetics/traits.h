@@ -6,6 +6,8 @@
 // Everything here is plain computation on strings and lists; the Punnett page and the
 // `punnett` tool show the returned messages in their own way.
 
+#include "genotypenotation.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -17,13 +19,6 @@
 class QIODevice;
 
 namespace Traits {
-
-// A message for the user: the title and the text of a warning.
-struct TraitMessage {
-    QString title;
-    QString text;
-    bool isEmpty() const { return text.isEmpty(); }
-};
 
 // ---------------------------------------------------------------------------------------
 // Traits files
@@ -46,7 +41,7 @@ TraitsFileContent ReadTraitsContent(const QByteArray& data);
 // Opens and reads a traits file. On failure returns false and fills `message` with
 // "Punnett Squre Calculator" / "Cannot read file: " + path + " " + the system's error text;
 // `content` is then left as it was.
-bool ReadTraitsFile(const QString& path, TraitsFileContent& content, TraitMessage& message);
+bool ReadTraitsFile(const QString& path, TraitsFileContent& content, EngineMessage& message);
 
 // The name shown for a loaded file: the file name without folder and extensions.
 QString TraitsFileBaseName(const QString& path);
@@ -110,7 +105,7 @@ using TraitTable = QList<TraitGroup>; // one entry per gene group, in file order
 // no ":" (what was built before that line stays); `message` then gets
 // "Punnett Square Calculator" / "Cannot initialize! Data is wrong!".
 bool BuildTraitTable(const QStringList& traitLines, TraitTable& traitTable,
-                     QList<QStringList>& traitNamesPerGene, TraitMessage* message = nullptr);
+                     QList<QStringList>& traitNamesPerGene, EngineMessage* message = nullptr);
 
 // ---------------------------------------------------------------------------------------
 // Naming combined results
@@ -151,7 +146,7 @@ struct CombinedResult {
 };
 
 // Produces combined result number `index` (1-based) of the chosen category.
-using CombinedResultSource = std::function<CombinedResult(quint32 index)>;
+using CombinedResultSource = std::function<CombinedResult(quint64 index)>;
 
 struct TraitPhenotypeEntry {
     QStringList names;
@@ -187,7 +182,7 @@ constexpr quint64 MaxTraitResults = 2147483647u;
 // "Cannot fill phenotypes array!"); `data` is then empty.
 bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
                          const CombinedResultSource& resultAt, TraitPhenotypeData& data,
-                         TraitMessage& message);
+                         EngineMessage& message);
 
 // ---------------------------------------------------------------------------------------
 // Genotypes of one trait phenotype (the Find table and the saved genotype lines)

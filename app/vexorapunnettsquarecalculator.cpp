@@ -69,7 +69,9 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(placement(screen->geometry().size(), screen->availableGeometry().size(), size()));
 
-    setStatusBar(nullptr);
+    // No status bar: deleting it also takes it out of the window's layout.
+    delete ui->statusbar;
+    ui->statusbar = nullptr;
 
     delete takeCentralWidget();
     createPages();

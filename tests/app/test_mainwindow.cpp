@@ -1,0 +1,388 @@
+#include "aboutvexorapunnettsquarecalculator.h"
+#include "appsettings.h"
+#include "crossingovermapcalculator.h"
+#include "filedialog.h"
+#include "fruitflysexcalculator.h"
+#include "punnettsquarecalculator.h"
+#include "qextwidget.h"
+#include "recombinationprogenycalculator.h"
+#include "testsupport.h"
+#include "vexorapunnettsquarecalculator.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QAction* action(QWidget* window, const char* name) {
+    auto* a = window->findChild<QAction*>(QLatin1String(name));
+    if (!a)
+        qFatal("no action %s", name);
+    return a;
+}
+
+QString storedValue(const char* key) {
+    return AppSettings::open()->value(QLatin1String(key)).toString();
+}
+
+void setStored(const char* key, const QVariant& value) {
+    auto settings = AppSettings::open();
+    settings->setValue(QLatin1String(key), value);
+    settings->sync();
+}
+
+QStringList entries(QMenu* menu) {
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-")
+                : a->menu()      ? a->menu()->objectName()
+                                 : a->objectName());
+    return out;
+}
+
+// Clicks "Calculate" on the fruit-fly page with the given X and ploidy.
+void calculateFly(QExtWidget* page, int ploidy, int x) {
+    page->findChild<QSpinBox*>("spinBox_Ploidy")->setValue(ploidy);
+    page->findChild<QSpinBox*>("spinBox_XChromosomes")->setValue(x);
+    QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Calculate"), Qt::LeftButton);
+}
+
+const QString flyRecord = QStringLiteral("Ploidy = 3\nX - chromosomes = 2\nSex = Intersex\n\n");
+const QString progenyStartRecord = QStringLiteral("Expected Recombination Rate(%) = 1e-06\nConfidence(%) = "
+                                                  "99\nNumber of progeny to screen = 4.60517e+08\n\n");
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void placement_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("task bar below") << QSize(1920, 1080) << QSize(1920, 1040) << QPoint(511, 205);
+        QTest::newRow("task bar at the side") << QSize(1920, 1080) << QSize(1880, 1080) << QPoint(471, 245);
+        QTest::newRow("small screen, truncating halves")
+            << QSize(800, 600) << QSize(800, 600) << QPoint(-48, 5);
+    }
+    void placement() {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(VexoraPunnettSquareCalculator::placement(screen, available, QSize(897, 590)), expected);
+    }
+
+    void formHasMenusActionsAndPages() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+        QCOMPARE(window.size(), QSize(897, 590));
+        QCOMPARE(window.minimumSize(), QSize(897, 590));
+        QVERIFY(!window.findChild<QStatusBar*>());
+
+        QStringList menus;
+        for (QAction* a : window.menuBar()->actions())
+            menus << a->menu()->objectName() + "=" + a->text();
+        QCOMPARE(menus, QStringList({"menuFile=File", "menuCalculators=Genetics Calculators",
+                                     "menuOptions=Options", "menuAbout=Help"}));
+        QCOMPARE(entries(window.findChild<QMenu*>("menuFile")),
+                 QStringList({"actionFileSave_As", "actionFileSave", "actionExit"}));
+        QCOMPARE(entries(window.findChild<QMenu*>("menuCalculators")),
+                 QStringList({"actionPunnett_Square_Calculator", "actionCrossingOver_Map_Calculator",
+                              "actionFruitFly_Sex_Calculator", "actionRecombination_Progeny_Calculator"}));
+        QCOMPARE(entries(window.findChild<QMenu*>("menuOptions")),
+                 QStringList({"menuLanguage", "menuHelp_Format", "actionTraits_Phenotypes_With_Genotypes"}));
+        QCOMPARE(entries(window.findChild<QMenu*>("menuLanguage")),
+                 QStringList({"actionEnglish", "actionRussian"}));
+        QCOMPARE(entries(window.findChild<QMenu*>("menuHelp_Format")),
+                 QStringList({"actionQhc", "actionChm"}));
+        QCOMPARE(entries(window.findChild<QMenu*>("menuAbout")),
+                 QStringList({"actionTutorial", "actionLumerant_Home_Page", "actionSend_E_mail_to_Support",
+                              "-", "actionAbout", "-"}));
+
+        // Every icon resource is compiled in; the checkable actions have no icon.
+        for (QAction* a : window.findChildren<QAction*>()) {
+            if (a->isSeparator() || a->menu() || a->objectName().isEmpty())
+                continue;
+            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QCOMPARE(a->icon().isNull(), a->isCheckable());
+        }
+        for (const char* image : {"paste.png", "erase.png", "VexoraPunnettSquareCalculator256.png"})
+            QVERIFY(QFileInfo::exists(QStringLiteral(":/images/") + image));
+        QCOMPARE(VexoraPunnettSquareCalculator::applicationIcon().availableSizes().size(), 5);
+
+        const auto pages = window.pageList();
+        QCOMPARE(pages.size(), 4);
+        QVERIFY(qobject_cast<PunnettSquareCalculator*>(pages[0]));
+        QVERIFY(qobject_cast<CrossingOverMapCalculator*>(pages[1]));
+        QVERIFY(qobject_cast<FruitFlySexCalculator*>(pages[2]));
+        QVERIFY(qobject_cast<RecombinationProgenyCalculator*>(pages[3]));
+        QCOMPARE(window.centralWidget(), window.pageStack());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(window.pageStack()->widget(i), pages[i]);
+        QCOMPARE(window.pageStack()->currentIndex(), 0);
+    }
+
+    void pageSwitching_data() {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<int>("index");
+        QTest::newRow("crossing-over") << "actionCrossingOver_Map_Calculator" << 1;
+        QTest::newRow("fruit fly") << "actionFruitFly_Sex_Calculator" << 2;
+        QTest::newRow("progeny") << "actionRecombination_Progeny_Calculator" << 3;
+        QTest::newRow("punnett") << "actionPunnett_Square_Calculator" << 0;
+    }
+    void pageSwitching() {
+        QFETCH(QString, actionName);
+        QFETCH(int, index);
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        action(&window, "actionRecombination_Progeny_Calculator")->trigger();
+        action(&window, qPrintable(actionName))->trigger();
+        QCOMPARE(window.pageStack()->currentIndex(), index);
+        QCOMPARE(window.currentPageIndex(), index);
+    }
+
+    void defaultsWithoutStoredSettings() {
+        TestSeams seams;
+        const QString system = QLocale::system().name();
+        if (system == "en_EN" || system == "ru_RU")
+            QSKIP("the system locale has a translation of its own");
+        VexoraPunnettSquareCalculator window;
+        QVERIFY(!action(&window, "actionEnglish")->isChecked());
+        QVERIFY(!action(&window, "actionRussian")->isChecked());
+        QVERIFY(action(&window, "actionQhc")->isChecked());
+        QVERIFY(!action(&window, "actionChm")->isChecked());
+        QVERIFY(!action(&window, "actionTraits_Phenotypes_With_Genotypes")->isChecked());
+        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+    }
+
+    void storedOptionsSetCheckMarks_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("helpFormat");
+        QTest::addColumn<bool>("traits");
+        QTest::addColumn<QString>("checked"); // the checked actions, in form order
+        QTest::newRow("english, chm, traits") << "en_EN"
+                                              << "chm" << true << "English chm Traits";
+        QTest::newRow("russian, qhc") << "ru_RU"
+                                      << "qhc" << false << "Russian qhc";
+        QTest::newRow("other locale, unknown format") << "de_DE"
+                                                      << "pdf" << false << "qhc";
+        QTest::newRow("case matters") << "ru_ru"
+                                      << "CHM" << false << "qhc";
+    }
+    void storedOptionsSetCheckMarks() {
+        QFETCH(QString, language);
+        QFETCH(QString, helpFormat);
+        QFETCH(bool, traits);
+        QFETCH(QString, checked);
+        TestSeams seams;
+        setStored("punnett/Language", language);
+        setStored("punnett/HelpFormat", helpFormat);
+        setStored("punnett/TraitsPhenotypesWithGenotypes", traits);
+        VexoraPunnettSquareCalculator window;
+        QStringList marks;
+        const std::pair<const char*, const char*> names[] = {
+            {"actionEnglish", "English"},
+            {"actionRussian", "Russian"},
+            {"actionQhc", "qhc"},
+            {"actionChm", "chm"},
+            {"actionTraits_Phenotypes_With_Genotypes", "Traits"}};
+        for (const auto& n : names)
+            if (action(&window, n.first)->isChecked())
+                marks << n.second;
+        QCOMPARE(marks.join(' '), checked);
+    }
+
+    void optionSlotsStoreAndCheck() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        QAction* qhc = action(&window, "actionQhc");
+        QAction* chm = action(&window, "actionChm");
+        chm->trigger();
+        QCOMPARE(storedValue("punnett/HelpFormat"), QString("chm"));
+        QVERIFY(chm->isChecked() && !qhc->isChecked());
+        chm->trigger(); // the checked entry stays checked
+        QVERIFY(chm->isChecked() && !qhc->isChecked());
+        QCOMPARE(storedValue("punnett/HelpFormat"), QString("chm"));
+        qhc->trigger();
+        QCOMPARE(storedValue("punnett/HelpFormat"), QString("qhc"));
+        QVERIFY(qhc->isChecked() && !chm->isChecked());
+
+        QAction* traits = action(&window, "actionTraits_Phenotypes_With_Genotypes");
+        traits->trigger();
+        QCOMPARE(AppSettings::open()->value("punnett/TraitsPhenotypesWithGenotypes").toBool(), true);
+        traits->trigger();
+        QVERIFY(AppSettings::open()->contains("punnett/TraitsPhenotypesWithGenotypes"));
+        QCOMPARE(AppSettings::open()->value("punnett/TraitsPhenotypesWithGenotypes").toBool(), false);
+    }
+
+    void languageSwitchRebuildsPagesOnSamePage() {
+        TestSeams seams;
+        QVERIFY2(QFileInfo::exists(AppSettings::translationFile("ru_RU")),
+                 "the Russian translation is built");
+        VexoraPunnettSquareCalculator window;
+        action(&window, "actionFruitFly_Sex_Calculator")->trigger();
+        QPointer<QExtWidget> oldFly = window.pageList().at(2);
+        QPointer<QStackedWidget> oldStack = window.pageStack();
+        calculateFly(oldFly, 3, 2);
+        QCOMPARE(oldFly->findChild<QLabel*>("label_SexVal")->text(), QString("Intersex"));
+        window.pageList().at(3)->SetFilePath("somewhere.txt");
+
+        action(&window, "actionRussian")->trigger();
+        QCOMPARE(storedValue("punnett/Language"), QString("ru_RU"));
+        QVERIFY(action(&window, "actionRussian")->isChecked());
+        QVERIFY(!action(&window, "actionEnglish")->isChecked());
+        QVERIFY(oldFly.isNull());
+        QVERIFY(oldStack.isNull());
+        QCOMPARE(window.centralWidget(), window.pageStack());
+        QCOMPARE(window.pageStack()->count(), 4);
+        QCOMPARE(window.pageStack()->currentIndex(), 2);
+        QExtWidget* fly = window.pageList().at(2);
+        QCOMPARE(window.pageStack()->currentWidget(), fly);
+        QVERIFY(fly->findChild<QLabel*>("label_SexVal")->text().isEmpty());
+        QVERIFY(window.pageList().at(3)->GetFilePath().isEmpty());
+        // Window, menus and new pages now speak Russian.
+        const QString russianTitle = window.windowTitle();
+        QVERIFY(russianTitle != "Vexora Punnett Square Calculator Professional");
+        QVERIFY(action(&window, "actionExit")->text() != "Exit");
+        QVERIFY(fly->findChild<QPushButton*>("pushButton_Calculate")->text() != "Calculate");
+
+        // A new window starts in the stored language.
+        {
+            VexoraPunnettSquareCalculator second;
+            QCOMPARE(second.windowTitle(), russianTitle);
+            QVERIFY(action(&second, "actionRussian")->isChecked());
+        }
+
+        action(&window, "actionRecombination_Progeny_Calculator")->trigger();
+        action(&window, "actionEnglish")->trigger();
+        QCOMPARE(storedValue("punnett/Language"), QString("en_EN"));
+        QVERIFY(action(&window, "actionEnglish")->isChecked());
+        QVERIFY(!action(&window, "actionRussian")->isChecked());
+        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+        QCOMPARE(action(&window, "actionExit")->text(), QString("Exit"));
+        QCOMPARE(window.pageStack()->currentIndex(), 3);
+        QCOMPARE(window.pageList().at(3)->findChild<QPushButton*>("pushButton_Calculate")->text(),
+                 QString("Calculate"));
+
+        // Russian twice in a row: still translated, and removing it once is enough for English.
+        action(&window, "actionRussian")->trigger();
+        action(&window, "actionRussian")->trigger();
+        QCOMPARE(window.windowTitle(), russianTitle);
+        action(&window, "actionEnglish")->trigger();
+        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+    }
+
+    void saveAndSaveAsDispatch() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        const QString path = seams.tempPath("results.txt");
+
+        // "Save" before any "Save As...": nothing written, nothing shown.
+        action(&window, "actionFruitFly_Sex_Calculator")->trigger();
+        action(&window, "actionFileSave")->trigger();
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(seams.messages().isEmpty());
+
+        // "Save As..." on the fruit-fly page, then "Save" on the progeny page: same file.
+        calculateFly(window.pageList().at(2), 3, 2);
+        FileDialog::setNextAnswer(path);
+        action(&window, "actionFileSave_As")->trigger();
+        QCOMPARE(FileDialog::lastRequest().caption, QString("Save to file"));
+        QCOMPARE(FileDialog::lastRequest().filter, QString("Saving files (*.txt)"));
+        QCOMPARE(FileDialog::lastRequest().dir, AppSettings::appDir());
+        QCOMPARE(window.resultsFilePath(), path);
+        action(&window, "actionRecombination_Progeny_Calculator")->trigger();
+        QTest::mouseClick(window.pageList().at(3)->findChild<QPushButton*>("pushButton_Calculate"),
+                          Qt::LeftButton);
+        action(&window, "actionFileSave")->trigger();
+        QCOMPARE(TestSeams::readFile(path), flyRecord + progenyStartRecord);
+
+        // Cancelling "Save As..." on a page that has a path makes that path the shared one again.
+        const QString other = seams.tempPath("other.txt");
+        action(&window, "actionFruitFly_Sex_Calculator")->trigger();
+        FileDialog::setNextAnswer(other);
+        action(&window, "actionFileSave_As")->trigger();
+        QCOMPARE(window.resultsFilePath(), other);
+        action(&window, "actionRecombination_Progeny_Calculator")->trigger();
+        FileDialog::setNextAnswer(QString());
+        action(&window, "actionFileSave_As")->trigger();
+        QCOMPARE(window.resultsFilePath(), path);
+
+        // Cancelling on a page never saved empties the shared path: the next "Save" writes nothing.
+        action(&window, "actionCrossingOver_Map_Calculator")->trigger();
+        FileDialog::setNextAnswer(QString());
+        action(&window, "actionFileSave_As")->trigger();
+        QVERIFY(window.resultsFilePath().isEmpty());
+        action(&window, "actionRecombination_Progeny_Calculator")->trigger();
+        action(&window, "actionFileSave")->trigger();
+        QCOMPARE(TestSeams::readFile(path), flyRecord + progenyStartRecord);
+        QCOMPARE(TestSeams::readFile(other), flyRecord);
+        QVERIFY(seams.messages().isEmpty());
+    }
+
+    void saveToUnwritablePathShowsPageMessage() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        action(&window, "actionFruitFly_Sex_Calculator")->trigger();
+        FileDialog::setNextAnswer("/dev/full");
+        action(&window, "actionFileSave_As")->trigger();
+        const auto messages = seams.messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QString("Fruit Fly Sex Calculator"));
+        QVERIFY2(messages[0].text.startsWith("Cannot write file: /dev/full "), qPrintable(messages[0].text));
+    }
+
+    void linksOpenThroughTheDesktop() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        action(&window, "actionLumerant_Home_Page")->trigger();
+        action(&window, "actionSend_E_mail_to_Support")->trigger();
+        const auto urls = seams.openedUrls();
+        QCOMPARE(urls.size(), 2);
+        QVERIFY(urls[0].scheme() == "https" || urls[0].scheme() == "http");
+        QCOMPARE(urls[1].scheme(), QString("mailto"));
+        QVERIFY(seams.messages().isEmpty());
+    }
+
+    void aboutMakesANewDialogEachTime() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        window.show();
+        action(&window, "actionAbout")->trigger();
+        action(&window, "actionAbout")->trigger();
+        auto dialogs = window.findChildren<AboutVexoraPunnettSquareCalculator*>();
+        QCOMPARE(dialogs.size(), 2);
+        for (auto* d : dialogs) {
+            QVERIFY(d->isVisible());
+            QCOMPARE(d->windowModality(), Qt::WindowModal);
+            QCOMPARE(d->windowTitle(), QString("About Vexora Punnett Square Calculator"));
+        }
+        QTest::mouseClick(dialogs[0]->findChild<QPushButton*>("pushButton_Close"), Qt::LeftButton);
+        QVERIFY(!dialogs[0]->isVisible());
+        QCOMPARE(window.findChildren<AboutVexoraPunnettSquareCalculator*>().size(), 2);
+    }
+
+    void closingWritesPunnettOptions() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        window.show();
+        QVERIFY(!AppSettings::open()->contains("punnett/Type"));
+        action(&window, "actionExit")->trigger();
+        QVERIFY(!window.isVisible());
+        QVERIFY(AppSettings::open()->contains("punnett/Type"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

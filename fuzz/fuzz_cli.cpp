@@ -1,0 +1,36 @@
+// The `punnett` argument parser: the input is split into arguments at NUL bytes and run
+// through the dispatcher. Sample sizes are kept small so a run stays short.
+#include "cli.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
+    QStringList arguments;
+    for (const QByteArray& word : bytes.split('\0'))
+        arguments << QString::fromUtf8(word);
+    for (const QString& word : arguments)
+        if (word.size() > 24)
+            return 0; // long parent texts are the genotype fuzzer's work; this one is about options
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--sample") || arguments.at(i) == QLatin1String("--traits")) {
+            bool ok = false;
+            const qlonglong n = arguments.at(i + 1).toLongLong(&ok);
+            if (arguments.at(i) == QLatin1String("--traits") || !ok || n > 1000)
+                return 0; // large samples take long by design; traits files are read from disk
+        }
+    }
+    QString out, err;
+    QTextStream outStream(&out), errStream(&err);
+    try {
+        Cli::run(arguments, outStream, errStream);
+    } catch (const std::bad_alloc&) {
+    }
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include "spinboxdelegate.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QTableWidgetItem>
 #include <QTextStream>
 
@@ -41,6 +42,8 @@ CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent)
     connect(ui->radioButton_ThreeGenes, SIGNAL(clicked()), this, SLOT(RowsChangeThreeGenes()));
     connect(ui->radioButton_TwoGenes, SIGNAL(clicked()), this, SLOT(RowsChangeTwoGenes()));
     ui->tableWidget_Phenotypes->setItemDelegateForColumn(1, new SpinBoxDelegate(this));
+    ui->tableWidget_Genes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->tableWidget_GenesPairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     genesNumber = 3;
 }
 

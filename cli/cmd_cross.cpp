@@ -185,8 +185,31 @@ void PrintMessages(QTextStream& err, const QList<EngineMessage>& messages) {
         err << message.title << ": " << message.text << '\n';
 }
 
+bool IsTerminal(QTextStream& stream) {
+    auto* file = qobject_cast<QFile*>(stream.device());
+    return file && file->handle() >= 0 && isatty(file->handle());
+}
+
 // Prepares like the page's "Calculate"; returns -1 when done, else the exit status.
 int Prepare(PunnettCalculation& calculation, const Options& options, QTextStream& err) {
+    const bool showProgress =
+        options.inputs.simulate && options.inputs.sampleSize >= 1000000 && IsTerminal(err);
+    if (showProgress) {
+        calculation.setSimulationProgress([&err, &options](qint32 counter) {
+            err << "\rSimulating: " << counter << " of " << options.inputs.sampleSize;
+            err.flush();
+        });
+    }
+    struct EndLine {
+        QTextStream& err;
+        bool active;
+        ~EndLine() {
+            if (active) {
+                err << "\r" << QString(60, QLatin1Char(' ')) << "\r";
+                err.flush();
+            }
+        }
+    } endLine{err, showProgress};
     try {
         if (!calculation.prepare(options.inputs)) {
             PrintMessages(err, calculation.messages());
@@ -245,11 +268,6 @@ QString JsonNumber(double value) {
     if (qIsNaN(value) || qIsInf(value))
         return QStringLiteral("null");
     return FormatNumber(value);
-}
-
-bool IsTerminal(QTextStream& stream) {
-    auto* file = qobject_cast<QFile*>(stream.device());
-    return file && file->handle() >= 0 && isatty(file->handle());
 }
 
 int WriteRows(const PunnettCalculation& calculation, bool simulated, Format format, QTextStream& out) {
@@ -314,7 +332,7 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         PunnettCalculation::SaveProgressHook progress;
         if (showProgress) {
             progress = [&err](quint64 written, quint64 all) {
-                err << "\rWriting results: " << written << " of " << all;
+                err << "\rWriting results: " << written + 1 << " of " << all;
                 err.flush();
                 return true;
             };

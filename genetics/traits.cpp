@@ -431,6 +431,20 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
     return true;
 }
 
+QStringList TraitFindQuery(const QStringList& chosenTraits, const QString& wildTypeTrait) {
+    QStringList query;
+    for (const QString& trait : chosenTraits) {
+        if (trait == wildTypeTrait)
+            continue;
+        if (trait.startsWith(QLatin1Char('!')))
+            return QStringList{trait};
+        query.append(trait);
+    }
+    if (query.isEmpty())
+        query.append(wildTypeTrait);
+    return query;
+}
+
 // ---------------------------------------------------------------------------------------
 // Genotypes of one trait phenotype
 
@@ -479,6 +493,11 @@ QVector<TraitGenotypeRow> SimulatedTraitGenotypeRows(const TraitGenotypeList& ge
 QString TraitGenotypeShareText(const TraitGenotypeRow& row) {
     return QString::number(row.crossPercent, 'g', 6) + QStringLiteral(" ( ") +
            QString::number(row.withinPercent, 'g', 6) + QStringLiteral(" )");
+}
+
+void WriteTraitGenotypeLine(QTextStream& stream, const TraitGenotypeRow& row) {
+    stream << '\t' << row.text << ' ' << row.ratio << " (" << row.crossPercent << "% (" << row.withinPercent
+           << "%) " << ')' << '\n';
 }
 
 } // namespace Traits

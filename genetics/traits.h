@@ -17,6 +17,7 @@
 #include <functional>
 
 class QIODevice;
+class QTextStream;
 
 namespace Traits {
 
@@ -184,6 +185,12 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
                          const CombinedResultSource& resultAt, TraitPhenotypeData& data,
                          EngineMessage& message);
 
+// The trait phenotype searched by Find from the text chosen in each gene-group row: the
+// texts other than the wild-type trait, or the wild-type trait alone when nothing else is
+// chosen. A chosen trait starting with "!" replaces all the others, as it does when results
+// are named, so the first such text is searched alone.
+QStringList TraitFindQuery(const QStringList& chosenTraits, const QString& wildTypeTrait);
+
 // ---------------------------------------------------------------------------------------
 // Genotypes of one trait phenotype (the Find table and the saved genotype lines)
 
@@ -216,5 +223,10 @@ QVector<TraitGenotypeRow> SimulatedTraitGenotypeRows(const TraitGenotypeList& ge
 
 // The text of the share cell: "cross ( within )", numbers with 6 significant digits.
 QString TraitGenotypeShareText(const TraitGenotypeRow& row);
+
+// Writes the saved line of one genotype under its trait phenotype:
+// tab, text, " ", ratio, " (", cross %, "% (", within %, "%) )", and the line end, the
+// numbers in the stream's own notation.
+void WriteTraitGenotypeLine(QTextStream& stream, const TraitGenotypeRow& row);
 
 } // namespace Traits

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 #include <new>
@@ -116,6 +117,8 @@ private slots:
     void fillFailuresAreReported();
     void largeCrossStaysSmall();
 
+    void traitFindQuery_data();
+    void traitFindQuery();
     void genotypeRows();
     void simulatedGenotypeRows_data();
     void simulatedGenotypeRows();
@@ -598,6 +601,26 @@ void TestTraits::largeCrossStaysSmall() {
         QVERIFY2(after < 300 * 1024, qPrintable(QStringLiteral("resident %1 KiB").arg(after)));
 }
 
+void TestTraits::traitFindQuery_data() {
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("wildType");
+    QTest::addColumn<QStringList>("query");
+    QTest::newRow("names in row order")
+        << QStringList{"yellow", "round"} << "" << QStringList{"yellow", "round"};
+    QTest::newRow("wild type rows dropped")
+        << QStringList{"wild", "white eyes", "wild"} << "wild" << QStringList{"white eyes"};
+    QTest::newRow("all wild type") << QStringList{"wild", "wild"} << "wild" << QStringList{"wild"};
+    QTest::newRow("overriding trait searched alone")
+        << QStringList{"yellow", "!white"} << "coloured" << QStringList{"!white"};
+    QTest::newRow("first overriding trait wins") << QStringList{"!a", "x", "!b"} << "" << QStringList{"!a"};
+}
+
+void TestTraits::traitFindQuery() {
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, wildType);
+    QCOMPARE(TraitFindQuery(chosen, wildType), Fetched<QStringList>("query"));
+}
+
 void TestTraits::genotypeRows() {
     // A phenotype of probability 0.75 out of 4 cells: AA 0.25 and Aa 0.5.
     const TraitGenotypeList genotypes{{"AA", 0.25}, {"Aa", 0.5}};
@@ -615,6 +638,13 @@ void TestTraits::genotypeRows() {
     QCOMPARE(ShareWithinPhenotype(0.3000000000000001, 0.3), 100.0);
     QCOMPARE(ShareWithinPhenotype(0.0, 0.0), 0.0);
     QVERIFY(TraitGenotypeRows(TraitGenotypeList{}, 4.0).isEmpty());
+
+    QString saved;
+    QTextStream stream(&saved);
+    WriteTraitGenotypeLine(stream, rows[0]);
+    WriteTraitGenotypeLine(stream, whole[0]);
+    stream.flush();
+    QCOMPARE(saved, QStringLiteral("\tAA 1 (25% (33.3333%) )\n\taa 3 (30% (100%) )\n"));
 }
 
 void TestTraits::simulatedGenotypeRows_data() {

@@ -93,6 +93,8 @@ private slots:
     void englishAndRussianMatch();
     void namesTextbookCrosses_data();
     void namesTextbookCrosses();
+    void findsTraitPhenotypes_data();
+    void findsTraitPhenotypes();
 };
 
 void TestTraitsFiles::everyExampleFileLoads() {
@@ -242,6 +244,23 @@ void TestTraitsFiles::namesTextbookCrosses_data() {
         << Crosses{SimpleGeneEntries("Yy", "Yy", 3), SimpleGeneEntries("ww", "ww", 3)}
         << Ratios{{"yellow", 0.75}, {"green", 0.25}};
 
+    const QString labrador = QStringLiteral("Labrador coat colour - recessive epistasis.txt");
+    for (int category : {3, 4}) {
+        const Crosses cross{SimpleGeneEntries("Bb", "Bb", category), SimpleGeneEntries("Ee", "Ee", category)};
+        const QByteArray suffix = category == 3 ? " genotypes" : " phenotypes";
+        QTest::newRow("labrador BbEe x BbEe 9:3:4" + suffix)
+            << labrador << QStringList{"Bb", "Ee"} << cross
+            << Ratios{{"black", 9 / 16.0}, {"chocolate", 3 / 16.0}, {"yellow", 4 / 16.0}};
+        QTest::newRow("labrador in Russian" + suffix)
+            << U("ru_RU/Лабрадор - окраска шерсти (рецессивный эпистаз).txt") << QStringList{"Bb", "Ee"}
+            << cross
+            << Ratios{{U("чёрный"), 9 / 16.0}, {U("шоколадный"), 3 / 16.0}, {U("палевый"), 4 / 16.0}};
+    }
+    QTest::newRow("labrador chocolate x yellow")
+        << labrador << QStringList{"bb", "ee"}
+        << Crosses{SimpleGeneEntries("bb", "BB", 3), SimpleGeneEntries("Ee", "ee", 3)}
+        << Ratios{{"black", 0.5}, {"yellow", 0.5}};
+
     const QString height = QStringLiteral("Plant height - polygenic trait.txt");
     const Ratios heights{{"30 cm", 1 / 64.0},  {"35 cm", 6 / 64.0},  {"40 cm", 15 / 64.0},
                          {"45 cm", 20 / 64.0}, {"50 cm", 15 / 64.0}, {"55 cm", 6 / 64.0},
@@ -277,6 +296,57 @@ void TestTraitsFiles::namesTextbookCrosses() {
     QCOMPARE(named.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(named.value(it.key()), it.value());
+}
+
+void TestTraitsFiles::findsTraitPhenotypes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Crosses>("cross");
+    QTest::addColumn<QStringList>("chosen"); // one trait per gene-group row of Find
+    QTest::addColumn<QStringList>("genotypes");
+    QTest::addColumn<double>("probability");
+
+    const Crosses peas{SimpleGeneEntries("Yy", "Yy", 3), SimpleGeneEntries("Rr", "Rr", 3)};
+    QTest::newRow("peas green wrinkled")
+        << "Mendel's peas - seed colour and shape.txt" << peas << QStringList{"green", "wrinkled"}
+        << QStringList{"yyrr"} << 1 / 16.0;
+    QTest::newRow("peas yellow round")
+        << "Mendel's peas - seed colour and shape.txt" << peas << QStringList{"yellow", "round"}
+        << QStringList{"YyRr", "YYRr", "YyRR", "YYRR"} << 9 / 16.0;
+    const QString squash = QStringLiteral("Summer squash fruit colour - dominant epistasis.txt");
+    const Crosses squashCross{SimpleGeneEntries("Yy", "Yy", 3), SimpleGeneEntries("Ww", "Ww", 3)};
+    QTest::newRow("squash yellow, not white") << squash << squashCross << QStringList{"yellow", "coloured"}
+                                              << QStringList{"Yyww", "YYww"} << 3 / 16.0;
+    QTest::newRow("squash white whatever the colour gene")
+        << squash << squashCross << QStringList{"green", "!white"}
+        << QStringList{"yyWw", "YyWw", "YYWw", "yyWW", "YyWW", "YYWW"} << 12 / 16.0;
+}
+
+// Find offers each gene group's traits; the chosen traits give the searched phenotype, whose
+// genotypes and probability come from the filled trait phenotypes.
+void TestTraitsFiles::findsTraitPhenotypes() {
+    QFETCH(QString, file);
+    QFETCH(Crosses, cross);
+    QFETCH(QStringList, chosen);
+    LoadedFile loaded;
+    QVERIFY(Load(file, loaded));
+    QCOMPARE(loaded.namesPerGene.size(), chosen.size());
+    for (int i = 0; i < chosen.size(); ++i)
+        QVERIFY2(loaded.namesPerGene[i].contains(chosen[i]), qPrintable(chosen[i]));
+
+    TraitPhenotypeData data;
+    EngineMessage message;
+    QVERIFY(FillTraitPhenotypes(loaded.table, CombinedCountOf(cross), SourceOf(cross), data, message));
+    const QStringList query = TraitFindQuery(chosen, WildTypeTraitOf(loaded.content.traitLines));
+    QVERIFY(data.traitPhenotypeGenotypes.contains(query));
+    QStringList texts;
+    for (const TraitGenotype& g : data.traitPhenotypeGenotypes.value(query))
+        texts.append(g.text);
+    QCOMPARE(texts, Fetched<QStringList>("genotypes"));
+    QCOMPARE(data.phenotypeProbabilities.value(query), Fetched<double>("probability"));
+    double within = 0.0;
+    for (const TraitGenotypeRow& row : TraitGenotypeRows(data.traitPhenotypeGenotypes.value(query), 16.0))
+        within += row.withinPercent;
+    QCOMPARE(within, 100.0);
 }
 
 QTEST_GUILESS_MAIN(TestTraitsFiles)

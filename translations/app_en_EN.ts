@@ -16,11 +16,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copyright © 2026 Lumerant. Free to use in classrooms and for study.</source>
+        <source>© 2026 Lumerant. Free for classrooms and study.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>For every student who ever drew a Punnett square by hand.</source>
+        <source>For all who draw Punnett squares by hand.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

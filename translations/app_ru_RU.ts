@@ -16,12 +16,12 @@
         <translation>Версия 1.0.0</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Lumerant. Free to use in classrooms and for study.</source>
-        <translation>© 2026 Lumerant. Свободно для занятий в классе и самостоятельной учёбы.</translation>
+        <source>© 2026 Lumerant. Free for classrooms and study.</source>
+        <translation>© 2026 Lumerant. Свободно для занятий и учёбы.</translation>
     </message>
     <message>
-        <source>For every student who ever drew a Punnett square by hand.</source>
-        <translation>Каждому студенту, который хоть раз чертил решётку Пеннета от руки.</translation>
+        <source>For all who draw Punnett squares by hand.</source>
+        <translation>Всем, кто чертит решётки Пеннета от руки.</translation>
     </message>
     <message>
         <source>Close</source>

@@ -67,6 +67,11 @@ Female(C = 1); Male(C = 0.5); Superfemale(C &gt; 1); Supermale(C &lt; 0.5); Inte
         <source>Intersex</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calculate</source>
+        <comment>group box title</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecombinationProgenyCalculator</name>
@@ -112,6 +117,11 @@ r = expected recombination rate between two loci.</source>
     </message>
     <message>
         <source>Number of progeny to screen = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <comment>group box title</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -71,6 +71,11 @@ X — число X-хромосом.
         <source>Intersex</source>
         <translation>Интерсекс</translation>
     </message>
+    <message>
+        <source>Calculate</source>
+        <comment>group box title</comment>
+        <translation>Расчёт</translation>
+    </message>
 </context>
 <context>
     <name>RecombinationProgenyCalculator</name>
@@ -121,6 +126,11 @@ r — ожидаемая частота рекомбинации между дв
     <message>
         <source>Number of progeny to screen = </source>
         <translation>Число потомков для проверки = </translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <comment>group box title</comment>
+        <translation>Расчёт</translation>
     </message>
 </context>
 <context>

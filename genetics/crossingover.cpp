@@ -125,10 +125,7 @@ MapResult CalculateTwoGenes(AmountsMap amounts, const QStringList& recessiveGene
     const Prepared p = prepare(amounts, 4);
 
     // The recombinants are the rarer reciprocal pair; on a tie the first pair.
-    int recombinant = 0;
-    for (int i = 1; i < 2; ++i)
-        if (p.pairTotals[i] < p.pairTotals[recombinant])
-            recombinant = i;
+    const int recombinant = p.pairTotals[1] < p.pairTotals[0] ? 1 : 0;
     const int recombinantPartner = PartnerOf(p.pairs, recombinant);
     const PhenotypeClass& p1 = recombinant == 0 ? p.classes[1] : p.classes[0];
     const PhenotypeClass& p2 = recombinant == 0 ? p.classes[2] : p.classes[3];

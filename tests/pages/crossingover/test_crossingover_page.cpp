@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "crossingovermapcalculator.h"
 #include "filedialog.h"
+#include "recordfile.h"
 #include "testsupport.h"
 
 #include <QDoubleSpinBox>
@@ -346,6 +347,11 @@ private slots:
         p.page->SaveToFile();
         QCOMPARE(p.page->GetFilePath(), path);
         QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord);
+
+        // Cancelling the progress dialog comes too late to shorten the record.
+        SaveProgress::setCancelAtForTests(2);
+        p.page->AppendToFile();
+        QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord + twoGeneRecord);
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
     }
 

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QSplitter>
@@ -25,7 +26,13 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(par
 
     const QString collectionPath = QFileInfo(collection).absoluteFilePath();
     helpEngine = new QHelpEngine(collectionPath, splitter);
-    helpEngine->setupData();
+    if (!helpEngine->setupData()) {
+        // An installed collection is read-only for its users. The engine gives up its setup when
+        // it would rather rewrite the collection's records (it compares the stored time stamp of
+        // the documentation file in local time, so another time zone is enough), and then never
+        // fills the table of contents, although every page can still be read. Fill it here.
+        helpEngine->contentModel()->createContents(QString());
+    }
 
     helpBrowser = new HelpBrowser(helpEngine, this);
     QFont font = helpBrowser->font();

@@ -15,6 +15,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
 #include <QTranslator>
@@ -101,6 +103,7 @@ private slots:
     void builtCollectionOpensOnStartPage_data();
     void builtCollectionOpensOnStartPage();
     void contentsLinkAndNavigationUpdateCaption();
+    void unwritableCollectionStillHasContents();
     void fontStaysWithinBounds_data();
     void fontStaysWithinBounds();
     void loadResourceBySchema_data();
@@ -315,6 +318,41 @@ void TestHelp::contentsLinkAndNavigationUpdateCaption() {
 
     action(window, "actionClose")->trigger();
     QVERIFY(!window.isVisible());
+}
+
+void TestHelp::unwritableCollectionStillHasContents() {
+    REQUIRE_COLLECTIONS();
+    // An installed copy whose documentation file carries another time than the one recorded in the
+    // collection (as after installing in another time zone), and which cannot be written: another
+    // connection holds the write lock, as a read-only installation would refuse the write.
+    const QString dir = seams->tempPath(QStringLiteral("installed/Help"));
+    QVERIFY(QDir().mkpath(dir));
+    const QString qhc = dir + QStringLiteral("/PunnettSquareCalculatorHelp.qhc");
+    const QString qch = dir + QStringLiteral("/PunnettSquareCalculatorHelp.qch");
+    QVERIFY(QFile::copy(helpDir() + QStringLiteral("/PunnettSquareCalculatorHelp.qhc"), qhc));
+    QVERIFY(QFile::copy(helpDir() + QStringLiteral("/PunnettSquareCalculatorHelp.qch"), qch));
+    {
+        QFile file(qch);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
+                                 QFileDevice::FileModificationTime));
+    }
+    {
+        QSqlDatabase lock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        lock.setDatabaseName(qhc);
+        QVERIFY(lock.open());
+        QSqlQuery begin(lock);
+        QVERIFY(begin.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        HelpWindow window(qhc, nullptr);
+        QVERIFY(window.browser());
+        QTRY_VERIFY(findContentsEntry(window.engine()->contentModel(), QStringLiteral("Find")).isValid());
+        QCOMPARE(pageTitle(window), QStringLiteral("Vexora Punnett Square Calculator"));
+
+        begin.exec(QStringLiteral("ROLLBACK"));
+        lock.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
 }
 
 void TestHelp::fontStaysWithinBounds_data() {

@@ -5,9 +5,19 @@
 #include "guard.h"
 #include "messagebox.h"
 
+#include "filedialog.h"
+#include "recordfile.h"
+
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QTextStream>
+
+#include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -51,13 +61,61 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
     genesCombinationsDelegate = new ComboBoxDelegate(this);
     tableWidget_GenesCombinations->setItemDelegateForColumn(1, genesCombinationsDelegate);
 
-    rowsPerPage = 27;
+    rowsPerPage = PunnettCalculation::RowsPerPage;
+    // The simulator shows its progress in "Counter :" and lets pending events run, user input
+    // excluded, so that no second calculation or language switch starts in the middle of it.
+    calculation.setSimulationProgress([this](qint32 counter) {
+        spinBox_Counter->setValue(counter);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
 }
 
 PunnettSquareCalculator::~PunnettSquareCalculator() = default;
 
-QString PunnettSquareCalculator::pageTitle() const {
+QString PunnettSquareCalculator::PageTitle() const {
     return tr("Punnett Square Calculator");
+}
+
+// The variant title of the refusals and of the file messages.
+QString PunnettSquareCalculator::SaveTitle() const {
+    return tr("Punnett Squre Calculator");
+}
+
+// The calculation's messages come in English; they are shown in the page's language where
+// the translation knows them (whole texts, or the fixed beginning of a text with a detail).
+void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
+    static const char* const prefixes[] = {
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Exception in first parent genotype: "),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Exception in second parent genotype: "),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Exception in this genes: "),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Wrong syntax: "),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Numbers genes in genotypes is not equale "),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Wrong distance in: "),
+    };
+    static const char* const wholeTexts[] = {
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator",
+                          "Programm cannot print data because number of unique objects more then 2147483647"),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator",
+                          "Programm cannot save data because number of unique objects more then 2147483647"),
+    };
+    QString text = message.text;
+    bool known = false;
+    for (const char* whole : wholeTexts)
+        if (text == QLatin1String(whole)) {
+            text = tr(whole);
+            known = true;
+        }
+    for (const char* prefix : prefixes)
+        if (!known && text.startsWith(QLatin1String(prefix))) {
+            text = tr(prefix) + text.mid(int(qstrlen(prefix)));
+            known = true;
+        }
+    QString title = message.title;
+    if (title == QLatin1String("Punnett Squre Calculator"))
+        title = SaveTitle();
+    else if (title == QLatin1String("Punnett Square Calculator"))
+        title = PageTitle();
+    MessageBox::warning(this, title, text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,6 +160,25 @@ void PunnettSquareCalculator::WriteSettings() {
 // ---------------------------------------------------------------------------------------------
 // Calculation
 
+PunnettInputs PunnettSquareCalculator::ReadInputs() const {
+    PunnettInputs inputs;
+    inputs.firstParent = lineEdit_FirstParentGenotype->text();
+    inputs.secondParent = lineEdit_SecondParentGenotype->text();
+    inputs.lettersPerAllele = spinBox_AllelStep->value();
+    // The checked radio button decides; none checked is type 0.
+    inputs.resultType = 0;
+    const QRadioButton* const radios[] = {radioButton_GametesFirst, radioButton_GametesSecond,
+                                          radioButton_Genotypes, radioButton_Phenotypes,
+                                          radioButton_TraitsPhenotypes};
+    for (int i = 0; i < 5; ++i)
+        if (radios[i]->isChecked())
+            inputs.resultType = i + 1;
+    inputs.sampleSize = spinBox_SampleSize->value();
+    inputs.simulate = checkBox_RandomStatistic->isChecked();
+    inputs.fromPhenotypes = checkBox_TraitsPhenotypes->isChecked();
+    return inputs;
+}
+
 void PunnettSquareCalculator::pushButtonCalculateResults() {
     tableWidget_TraitsGenotypes->setRowCount(0);
     lineEdit_Frequency->clear();
@@ -111,8 +188,64 @@ void PunnettSquareCalculator::pushButtonCalculateResults() {
 }
 
 void PunnettSquareCalculator::CalculateResults(int firstRow, bool recalculate) {
-    Q_UNUSED(firstRow)
-    Q_UNUSED(recalculate)
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        if (recalculate) {
+            if (!PrepareResults()) {
+                MessageBox::warning(this, PageTitle(), tr("Cannot initialize! Data is wrong!"));
+                return;
+            }
+            tableWidget_Results->clear();
+            ResetResultsTable();
+            FillFindCombinations(calculation.resultType());
+        }
+        if (calculation.tooManyToList()) {
+            ShowEngineMessage(PunnettCalculation::printRefusal());
+            return;
+        }
+        const bool simulatedView = checkBox_RandomStatistic->isChecked();
+        const bool traits = calculation.resultType() == 5;
+        bool printed;
+        if (simulatedView)
+            printed = traits ? PrintPhenotypesRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0,
+                                                               firstRow, rowsPerPage)
+                             : PrintObjectsRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0,
+                                                            firstRow, rowsPerPage);
+        else
+            printed = traits
+                          ? PrintPhenotypes(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage)
+                          : PrintObjects(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage);
+        if (printed)
+            tableWidget_Results->resizeColumnToContents(0);
+    });
+}
+
+bool PunnettSquareCalculator::PrepareResults() {
+    lineEdit_Total->clear();
+    lineEdit_Unique->clear();
+    const bool prepared = calculation.prepare(ReadInputs());
+    // The engine's own warnings come first; "Cannot initialize! Data is wrong!" is the
+    // caller's, so it is left to CalculateResults.
+    for (const EngineMessage& message : calculation.messages())
+        if (!(message == PunnettCalculation::initRefusal()))
+            ShowEngineMessage(message);
+    if (!prepared)
+        return false;
+
+    const quint64 unique = calculation.uniqueCount();
+    if (unique > quint64(rowsPerPage) && !calculation.tooManyToList()) {
+        verticalScrollBar_Results->setEnabled(true);
+        verticalScrollBar_Results->setMaximum(int(unique - quint64(rowsPerPage)));
+    } else {
+        verticalScrollBar_Results->setEnabled(false);
+        verticalScrollBar_Results->setMaximum(0);
+    }
+    // Moving the value back to 0 prints page 0 through the scroll bar's slot; the
+    // recalculation prints it again right after.
+    verticalScrollBar_Results->setValue(0);
+
+    lineEdit_Total->setText(calculation.totalText());
+    lineEdit_Unique->setText(calculation.uniqueText());
+    return true;
 }
 
 void PunnettSquareCalculator::verticalScrollBarCalculateResults(int value) {
@@ -120,7 +253,7 @@ void PunnettSquareCalculator::verticalScrollBarCalculateResults(int value) {
 }
 
 void PunnettSquareCalculator::ClearResults() {
-    runGuarded(this, pageTitle(), tr("Unexpected error"), [&] {
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         verticalScrollBar_Results->setValue(0);
         verticalScrollBar_Results->setEnabled(false);
         tableWidget_Results->clear();
@@ -133,38 +266,144 @@ void PunnettSquareCalculator::ClearResults() {
         lineEdit_Ratio->clear();
         spinBox_SampleSize->setValue(0);
         spinBox_Counter->setValue(0);
-        traitsBuilt = false;
-        traitPhenotypesBuilt = false;
-        modelsBuilt = false;
+        calculation.clear();
     });
 }
 
 void PunnettSquareCalculator::ClearIndicators() {
-    traitsBuilt = false;
-    traitPhenotypesBuilt = false;
-    modelsBuilt = false;
+    calculation.invalidateModels();
 }
 
 void PunnettSquareCalculator::ClearIndicatorsTraits() {
-    traitPhenotypesBuilt = false;
+    calculation.invalidateTraitPhenotypes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results table
+
+void PunnettSquareCalculator::ResetResultsTable() {
+    tableWidget_Results->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Type")));
+    tableWidget_Results->setHorizontalHeaderItem(1, new QTableWidgetItem(tr("Ratio")));
+    tableWidget_Results->setHorizontalHeaderItem(2, new QTableWidgetItem(tr("Probability (%)")));
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < tableWidget_Results->rowCount(); ++row) {
+            QTableWidgetItem* cell = tableWidget_Results->item(row, column);
+            if (cell == nullptr)
+                tableWidget_Results->setItem(row, column, new QTableWidgetItem(QString()));
+            else
+                cell->setData(Qt::DisplayRole, QString());
+        }
+}
+
+void PunnettSquareCalculator::AddResultRow(int context, int absoluteIndex, int row, const QString& text,
+                                           double ratio, double probability) {
+    auto* header = new QTableWidgetItem;
+    header->setData(Qt::DisplayRole, absoluteIndex + 1);
+    tableWidget_Results->setVerticalHeaderItem(row, header);
+    tableWidget_Results->item(row, context)->setData(Qt::DisplayRole, text);
+    tableWidget_Results->item(row, context + 1)->setData(Qt::DisplayRole, ratio);
+    tableWidget_Results->item(row, context + 2)->setData(Qt::DisplayRole, probability * 100.0);
+}
+
+// One page of results in table order (the highest index first). A page that has fewer
+// results than rows (no simulation for this preparation, or nothing prepared) leaves the
+// remaining rows empty rather than showing the rows of an earlier page.
+bool PunnettSquareCalculator::PrintRows(RowSink sink, int context, int firstRow, int rowCount,
+                                        bool simulatedView, const QString& errorText) {
+    try {
+        if (firstRow < 0 || rowCount <= 0)
+            return true;
+        ResetResultsTable();
+        const QVector<PunnettRow> rows = calculation.rows(quint64(firstRow), rowCount, simulatedView);
+        for (int r = 0; r < rows.size(); ++r) {
+            const PunnettRow& row = rows.at(r);
+            (this->*sink)(context, int(row.position), r, row.text, row.ratio, row.probability);
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        MessageBox::warning(this, PageTitle(), tr("Cannot allocate mamory"));
+    } catch (...) {
+        MessageBox::warning(this, PageTitle(), errorText);
+    }
+    return false;
+}
+
+bool PunnettSquareCalculator::PrintObjects(RowSink sink, int context, int firstRow, int rowCount) {
+    return PrintRows(sink, context, firstRow, rowCount, false, tr("Cannot print objects!"));
+}
+
+bool PunnettSquareCalculator::PrintObjectsRandomStatistics(RowSink sink, int context, int firstRow,
+                                                           int rowCount) {
+    return PrintRows(sink, context, firstRow, rowCount, true,
+                     tr("Cannot generate objects random statistics!"));
+}
+
+// TODO(traits): trait phenotypes are not listed by the calculation yet (a type-5 calculation
+// is refused before anything is printed); these two keep their messages for when they are.
+bool PunnettSquareCalculator::PrintPhenotypes(RowSink sink, int context, int firstRow, int rowCount) {
+    return PrintRows(sink, context, firstRow, rowCount, false, tr("Cannot print phenotypes!"));
+}
+
+bool PunnettSquareCalculator::PrintPhenotypesRandomStatistics(RowSink sink, int context, int firstRow,
+                                                              int rowCount) {
+    if (calculation.sampleSize() == 0)
+        return false;
+    return PrintRows(sink, context, firstRow, rowCount, true,
+                     tr("Cannot generate phenotypes random statistics!"));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Find
 
-void PunnettSquareCalculator::CalculateFindResults() {}
+void PunnettSquareCalculator::FillFindCombinations(int type) {
+    QList<QStringList> choices;
+    if (type != 5)
+        choices = calculation.findChoices();
+    // TODO(traits): for type 5 the rows are the trait names of each gene group.
+    combinationsDelegate->SetItemLists(choices);
+    tableWidget_ObjectsCombinations->setRowCount(choices.size());
+    tableWidget_ObjectsCombinations->setColumnCount(1);
+    for (int row = 0; row < choices.size(); ++row)
+        if (!choices.at(row).isEmpty())
+            tableWidget_ObjectsCombinations->setItem(row, 0, new QTableWidgetItem(choices.at(row).first()));
+    tableWidget_ObjectsCombinations->resizeColumnToContents(0);
+}
+
+void PunnettSquareCalculator::CalculateFindResults() {
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        // TODO(traits): type 5 searches the trait phenotypes instead.
+        QStringList pieces;
+        for (int row = 0; row < tableWidget_ObjectsCombinations->rowCount(); ++row) {
+            const QTableWidgetItem* cell = tableWidget_ObjectsCombinations->item(row, 0);
+            pieces << (cell != nullptr ? cell->data(Qt::DisplayRole).toString() : QString());
+        }
+        FindOutcome outcome;
+        try {
+            outcome = calculation.find(pieces, checkBox_RandomStatistic->isChecked());
+        } catch (const std::out_of_range&) {
+            outcome.found = false;
+        }
+        if (!outcome.found) {
+            MessageBox::warning(this, PageTitle(), tr("Cannot find this object!"));
+            return;
+        }
+        lineEdit_Frequency->setText(QString::number(outcome.frequency * 100.0, 'g', 6));
+        lineEdit_Ratio->setText(QString::number(outcome.ratio, 'g', 6));
+        tableWidget_TraitsGenotypes->setRowCount(0);
+    });
+}
 
 // ---------------------------------------------------------------------------------------------
 // Parent fields: paste from the clipboard and erase
 
 void PunnettSquareCalculator::InsertFirstParentClipboard() {
-    runGuarded(this, pageTitle(), tr("Unexpected error"), [&] {
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         lineEdit_FirstParentGenotype->setText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     });
 }
 
 void PunnettSquareCalculator::InsertSecondParentClipboard() {
-    runGuarded(this, pageTitle(), tr("Unexpected error"), [&] {
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         lineEdit_SecondParentGenotype->setText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     });
 }
@@ -204,6 +443,57 @@ QString PunnettSquareCalculator::ToParentGenotype() {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-void PunnettSquareCalculator::SaveToFile() {}
+void PunnettSquareCalculator::SaveToFile() {
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        const QString name =
+            FileDialog::getSaveFileName(this, QStringLiteral("Save to file"), AppSettings::appDir(),
+                                        QStringLiteral("Saving files (*.txt)"));
+        if (name.isEmpty())
+            return;
+        SetFilePath(name);
+        AppendToFile();
+    });
+}
 
-void PunnettSquareCalculator::AppendToFile() {}
+// Appends one block: the heading, "Total: ", "Unique: " and every result in table order,
+// under the modal "Saving file..." dialog, which can cancel the remaining result lines.
+void PunnettSquareCalculator::AppendToFile() {
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        const QString path = GetFilePath();
+        if (path.isEmpty())
+            return;
+        const bool simulatedView = checkBox_RandomStatistic->isChecked();
+        SaveOutcome outcome = SaveOutcome::NothingToSave;
+        QString printError; // a failure while writing the result lines
+        std::unique_ptr<SaveProgress> progress;
+        const AppendStatus status = appendRecord(path, [&](QTextStream& stream) {
+            const auto showProgress = [&](quint64 written, quint64 total) {
+                if (!progress)
+                    progress = std::make_unique<SaveProgress>(
+                        this, QStringLiteral("Saving file..."), QStringLiteral("Cancel"),
+                        int(qMin<quint64>(total, PunnettCalculation::MaxListed)));
+                progress->setValue(int(qMin<quint64>(written, PunnettCalculation::MaxListed)));
+                progress->processEvents();
+                return !progress->wasCanceled();
+            };
+            try {
+                outcome = calculation.writeBlock(stream, simulatedView, showProgress);
+            } catch (const std::bad_alloc&) {
+                printError = tr("Cannot allocate mamory");
+            } catch (...) {
+                printError = simulatedView ? tr("Cannot generate objects random statistics!")
+                                           : tr("Cannot print objects!");
+            }
+        });
+        progress.reset();
+        if (!status.ok()) {
+            MessageBox::warning(this, SaveTitle(),
+                                tr("Cannot write file: ") + path + QLatin1Char(' ') + status.errorString);
+            return;
+        }
+        if (!printError.isEmpty())
+            MessageBox::warning(this, PageTitle(), printError);
+        else if (outcome == SaveOutcome::TooManyResults)
+            ShowEngineMessage(PunnettCalculation::saveRefusal());
+    });
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "punnettcalculation.h"
 #include "qextwidget.h"
 #include "ui_punnettsquarecalculator.h"
 
@@ -8,6 +9,9 @@ class ComboBoxDelegate;
 
 // The Punnett square page: two parents, the result type and options on the left, the results
 // table with its own scroll bar, the Find tab and the Traits tab on the right.
+//
+// The arithmetic lives in PunnettCalculation: the page reads its widgets into PunnettInputs,
+// has the calculation prepared, and shows, pages through, finds and saves what it returns.
 class PunnettSquareCalculator : public QExtWidget, private Ui::PunnettSquareCalculator {
     Q_OBJECT
 public:
@@ -39,13 +43,32 @@ private slots:
     QString ToParentGenotype();
 
 private:
-    void ReadSettings();
-    QString pageTitle() const;
+    // Receives one printed result: (context, 0-based position in the whole list, row of the
+    // page, text, ratio, probability as a fraction).
+    using RowSink = void (PunnettSquareCalculator::*)(int context, int absoluteIndex, int row,
+                                                      const QString& text, double ratio, double probability);
 
+    void ReadSettings();
+    bool PrepareResults();
+    void ResetResultsTable();
+    void FillFindCombinations(int type);
+    void AddResultRow(int context, int absoluteIndex, int row, const QString& text, double ratio,
+                      double probability);
+
+    bool PrintObjects(RowSink sink, int context, int firstRow, int rowCount);
+    bool PrintPhenotypes(RowSink sink, int context, int firstRow, int rowCount);
+    bool PrintObjectsRandomStatistics(RowSink sink, int context, int firstRow, int rowCount);
+    bool PrintPhenotypesRandomStatistics(RowSink sink, int context, int firstRow, int rowCount);
+    bool PrintRows(RowSink sink, int context, int firstRow, int rowCount, bool simulatedView,
+                   const QString& errorText);
+
+    PunnettInputs ReadInputs() const;
+    void ShowEngineMessage(const EngineMessage& message);
+    QString PageTitle() const;
+    QString SaveTitle() const;
+
+    PunnettCalculation calculation;
     ComboBoxDelegate* combinationsDelegate = nullptr;      // column 0 of the Find tab's combinations
     ComboBoxDelegate* genesCombinationsDelegate = nullptr; // column 1 of the Traits tab's genes table
-    int rowsPerPage = 27;
-    bool modelsBuilt = false;
-    bool traitsBuilt = false;
-    bool traitPhenotypesBuilt = false;
+    int rowsPerPage = PunnettCalculation::RowsPerPage;
 };

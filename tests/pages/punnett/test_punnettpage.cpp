@@ -1,6 +1,8 @@
 #include "appsettings.h"
 #include "comboboxdelegate.h"
+#include "filedialog.h"
 #include "punnettsquarecalculator.h"
+#include "recordfile.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -32,6 +35,89 @@ const char* const radioNames[] = {"radioButton_GametesFirst", "radioButton_Gamet
                                   "radioButton_Genotypes", "radioButton_Phenotypes",
                                   "radioButton_TraitsPhenotypes"};
 
+// One page in test mode, with the operations a user performs on it.
+struct PageFixture {
+    TestSeams seams;
+    PunnettSquareCalculator page;
+
+    template <class T> T* get(const char* name) { return child<T>(&page, name); }
+    QTableWidget* results() { return get<QTableWidget>("tableWidget_Results"); }
+    QScrollBar* scroll() { return get<QScrollBar>("verticalScrollBar_Results"); }
+    QString total() { return get<QLineEdit>("lineEdit_Total")->text(); }
+    QString unique() { return get<QLineEdit>("lineEdit_Unique")->text(); }
+
+    void setParents(const QString& first, const QString& second) {
+        auto* one = get<QLineEdit>("lineEdit_FirstParentGenotype");
+        auto* two = get<QLineEdit>("lineEdit_SecondParentGenotype");
+        one->clear();
+        two->clear();
+        QTest::keyClicks(one, first);
+        QTest::keyClicks(two, second);
+    }
+    void selectType(int type) { QTest::mouseClick(get<QRadioButton>(radioNames[type - 1]), Qt::LeftButton); }
+    void calculate() { QTest::mouseClick(get<QPushButton>("pushButton_CalculateResults"), Qt::LeftButton); }
+    void cross(const QString& first, const QString& second, int type) {
+        setParents(first, second);
+        selectType(type);
+        calculate();
+    }
+    void simulate(int sampleSize) {
+        get<QCheckBox>("checkBox_RandomStatistic")->setChecked(true);
+        get<QSpinBox>("spinBox_SampleSize")->setValue(sampleSize);
+    }
+
+    // The filled rows of the results table as "text ratio probability".
+    QStringList rows() {
+        QStringList out;
+        QTableWidget* table = results();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem* text = table->item(r, 0);
+            if (text == nullptr || text->text().isEmpty())
+                continue;
+            out << text->text() + ' ' +
+                       QString::number(table->item(r, 1)->data(Qt::DisplayRole).toDouble(), 'g', 6) + ' ' +
+                       QString::number(table->item(r, 2)->data(Qt::DisplayRole).toDouble(), 'g', 6);
+        }
+        return out;
+    }
+    int shownPosition(int row) { return results()->verticalHeaderItem(row)->data(Qt::DisplayRole).toInt(); }
+
+    QStringList findChoices(int row) {
+        QTableWidget* table = get<QTableWidget>("tableWidget_ObjectsCombinations");
+        table->editItem(table->item(row, 0));
+        QComboBox* combo = table->findChild<QComboBox*>();
+        QStringList items;
+        for (int i = 0; combo != nullptr && i < combo->count(); ++i)
+            items << combo->itemText(i);
+        if (combo != nullptr)
+            table->closePersistentEditor(table->item(row, 0));
+        return items;
+    }
+    void choose(int row, const QString& text) {
+        get<QTableWidget>("tableWidget_ObjectsCombinations")->item(row, 0)->setText(text);
+    }
+    void find() { QTest::mouseClick(get<QPushButton>("pushButton_Find"), Qt::LeftButton); }
+    QString frequency() { return get<QLineEdit>("lineEdit_Frequency")->text(); }
+    QString ratio() { return get<QLineEdit>("lineEdit_Ratio")->text(); }
+
+    void saveAs(const QString& path) {
+        FileDialog::setNextAnswer(path);
+        page.SaveToFile();
+    }
+};
+
+MessageBox::Message initRefusal() {
+    return {"Punnett Square Calculator", "Cannot initialize! Data is wrong!"};
+}
+
+// Twenty heterozygous blocks: 3^20 genotypes, more than the table can list.
+QString twentyBlocks() {
+    QString text;
+    for (char c = 'A'; c < 'A' + 20; ++c)
+        text += QString(QChar(c)) + QChar(c).toLower();
+    return text;
+}
+
 } // namespace
 
 class TestPunnettPage : public QObject {
@@ -44,6 +130,28 @@ private slots:
     void slotTableInOrder();
     void pasteAndEraseParents();
     void comboBoxDelegateOffersTheRowsList();
+
+    void crossOfAaAndAa_data();
+    void crossOfAaAndAa();
+    void emptySecondParentCrossesTheFirstWithItself();
+    void refusesWhenBothParentsAreEmpty();
+    void syntaxErrorShowsBothMessagesInOrder();
+    void twelveBlocksFillCountsAndScrollBar();
+    void pagingShowsTheReleasedPage();
+    void refusesMoreThanTheTableCanList();
+    void sampleSizeReplacesTheTotal();
+    void simulatorCountsAddUpToTheSample();
+    void simulatedViewWithoutSimulationShowsNothing();
+    void lettersInAllelAloneReusesTheModels();
+    void clearEmptiesThePage();
+    void findObject_data();
+    void findObject();
+    void savesTheBlockByteForByte();
+    void saveBeforeCalculatingWritesNothing();
+    void cancelledSaveKeepsWhatWasWritten();
+    void saveReportsFilesItCannotWrite_data();
+    void saveReportsFilesItCannotWrite();
+    void savedSimulationWithoutCountsHasHeadingOnly();
 };
 
 void TestPunnettPage::startsWithDefaultsWhenNothingIsStored() {
@@ -216,6 +324,359 @@ void TestPunnettPage::comboBoxDelegateOffersTheRowsList() {
     auto* combo3 = qobject_cast<QComboBox*>(third.get());
     delegate.setEditorData(combo3, model.index(2, 0));
     QCOMPARE(combo3->count(), 0);
+}
+
+void TestPunnettPage::crossOfAaAndAa_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("unique");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("gametes 1") << 1 << "2"
+                               << "2" << QStringList{"a 1 50", "A 1 50"};
+    QTest::newRow("gametes 2") << 2 << "2"
+                               << "2" << QStringList{"a 1 50", "A 1 50"};
+    QTest::newRow("genotypes") << 3 << "4"
+                               << "3" << QStringList{"aa 1 25", "Aa 2 50", "AA 1 25"};
+    QTest::newRow("phenotypes") << 4 << "4"
+                                << "2" << QStringList{"a 1 25", "A 3 75"};
+}
+
+void TestPunnettPage::crossOfAaAndAa() {
+    QFETCH(int, type);
+    QFETCH(QString, total);
+    QFETCH(QString, unique);
+    QFETCH(QStringList, rows);
+    PageFixture f;
+    f.cross("Aa", "Aa", type);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.total(), total);
+    QCOMPARE(f.unique(), unique);
+    QCOMPARE(f.rows(), rows);
+    QCOMPARE(f.shownPosition(0), 1);
+    QVERIFY(!f.scroll()->isEnabled());
+    QCOMPARE(f.scroll()->maximum(), 0);
+    // The cells hold numbers, not preformatted text.
+    QCOMPARE(f.results()->item(0, 2)->data(Qt::DisplayRole).type(), QVariant::Double);
+}
+
+void TestPunnettPage::emptySecondParentCrossesTheFirstWithItself() {
+    PageFixture f;
+    f.cross("  Aa ", "", 3);
+    QCOMPARE(f.rows(), (QStringList{"aa 1 25", "Aa 2 50", "AA 1 25"}));
+    QCOMPARE(f.get<QLineEdit>("lineEdit_SecondParentGenotype")->text(), QString());
+    f.cross("", "Aa", 4);
+    QCOMPARE(f.rows(), (QStringList{"a 1 25", "A 3 75"}));
+}
+
+void TestPunnettPage::refusesWhenBothParentsAreEmpty() {
+    PageFixture f;
+    f.cross("Aa", "Aa", 3);
+    f.cross("  ", "", 3);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
+    QCOMPARE(f.total(), QString());
+    QCOMPARE(f.unique(), QString());
+}
+
+void TestPunnettPage::syntaxErrorShowsBothMessagesInOrder() {
+    PageFixture f;
+    f.cross("A(a", "Aa", 3);
+    const QList<MessageBox::Message> expected = {
+        {"Punnett Squre Calculator", "Exception in first parent genotype: A(a"}, initRefusal()};
+    QCOMPARE(f.seams.messages(), expected);
+    QCOMPARE(f.rows(), QStringList());
+
+    // Fixing the text makes the next calculation build new models.
+    f.cross("Aa", "Aa", 3);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.unique(), QString("3"));
+}
+
+void TestPunnettPage::twelveBlocksFillCountsAndScrollBar() {
+    PageFixture f;
+    const QString parent = "AaBbCcDdEeFfGgHhIiJjKkLl";
+    f.cross(parent, parent, 3);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.unique(), QString("531441"));
+    QCOMPARE(f.total(), QString("1.67772e+07"));
+    QVERIFY(f.scroll()->isEnabled());
+    QCOMPARE(f.scroll()->maximum(), 531414);
+    QCOMPARE(f.scroll()->value(), 0);
+    QCOMPARE(f.rows().size(), 27);
+    QCOMPARE(f.rows().first(), QString("aabbccddeeffgghhiijjkkll 1 5.96046e-06"));
+}
+
+void TestPunnettPage::pagingShowsTheReleasedPage() {
+    PageFixture f;
+    f.cross("AaAaBbBb<C1><C2>", "AaAaBbBb<C3><C4>", 3);
+    QCOMPARE(f.unique(), QString("100"));
+    QCOMPARE(f.scroll()->maximum(), 73);
+    QCOMPARE(f.shownPosition(0), 1);
+
+    // While the handle is dragged nothing is computed; the released position is.
+    f.scroll()->setSliderDown(true);
+    f.scroll()->setSliderPosition(40);
+    QCOMPARE(f.shownPosition(0), 1);
+    f.scroll()->setSliderDown(false);
+    QCOMPARE(f.scroll()->value(), 40);
+    QCOMPARE(f.shownPosition(0), 41);
+
+    // The last page: results 27 down to 1, the first result last.
+    QTest::keyClick(f.scroll(), Qt::Key_End);
+    QCOMPARE(f.scroll()->value(), 73);
+    QCOMPARE(f.shownPosition(0), 74);
+    QCOMPARE(f.shownPosition(26), 100);
+    QCOMPARE(f.rows().size(), 27);
+    QCOMPARE(f.rows().last(), QString("AAAABBBB<C1><C3> 1 0.0976563"));
+
+    // A recalculation starts at the first page again.
+    f.calculate();
+    QCOMPARE(f.scroll()->value(), 0);
+    QCOMPARE(f.shownPosition(0), 1);
+}
+
+void TestPunnettPage::refusesMoreThanTheTableCanList() {
+    PageFixture f;
+    f.cross(twentyBlocks(), twentyBlocks(), 3);
+    const MessageBox::Message refusal = {
+        "Punnett Squre Calculator",
+        "Programm cannot print data because number of unique objects more then 2147483647"};
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{refusal});
+    QCOMPARE(f.unique(), QString("3486784401"));
+    QCOMPARE(f.total(), QString("1.09951e+12"));
+    QVERIFY(!f.scroll()->isEnabled());
+    QCOMPARE(f.rows(), QStringList());
+
+    // With the simulator on it is refused before anything is drawn.
+    f.simulate(1000);
+    f.calculate();
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{refusal});
+    QCOMPARE(f.get<QSpinBox>("spinBox_Counter")->value(), 0);
+
+    const QString path = f.seams.tempPath("refused.txt");
+    f.saveAs(path);
+    const MessageBox::Message saveRefusal = {
+        "Punnett Squre Calculator",
+        "Programm cannot save data because number of unique objects more then 2147483647"};
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{saveRefusal});
+    QCOMPARE(TestSeams::readFile(path), QString());
+}
+
+void TestPunnettPage::sampleSizeReplacesTheTotal() {
+    PageFixture f;
+    f.get<QSpinBox>("spinBox_SampleSize")->setValue(100);
+    f.cross("AaBb", "AaBb", 4);
+    QCOMPARE(f.total(), QString("100"));
+    QCOMPARE(f.rows(), (QStringList{"ab 6.25 6.25", "Ab 18.75 18.75", "aB 18.75 18.75", "AB 56.25 56.25"}));
+    // A sample smaller than the total leaves it alone.
+    f.get<QSpinBox>("spinBox_SampleSize")->setValue(10);
+    f.calculate();
+    QCOMPARE(f.total(), QString("16"));
+}
+
+void TestPunnettPage::simulatorCountsAddUpToTheSample() {
+    PageFixture f;
+    f.simulate(1000);
+    f.cross("Aa", "Aa", 4);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.get<QSpinBox>("spinBox_Counter")->value(), 1000);
+    QCOMPARE(f.total(), QString("1000"));
+    QTableWidget* table = f.results();
+    QCOMPARE(f.rows().size(), 2);
+    int sum = 0;
+    for (int r = 0; r < 2; ++r) {
+        const int count = table->item(r, 1)->data(Qt::DisplayRole).toInt();
+        QCOMPARE(table->item(r, 2)->data(Qt::DisplayRole).toDouble(), count / 1000.0 * 100.0);
+        sum += count;
+    }
+    QCOMPARE(sum, 1000);
+
+    // Find reads the simulated count.
+    f.find();
+    const int countOfA = table->item(1, 1)->data(Qt::DisplayRole).toInt();
+    QCOMPARE(f.ratio(), QString::number(countOfA));
+    QCOMPARE(f.frequency(), QString::number(countOfA / 1000.0 * 100.0, 'g', 6));
+}
+
+void TestPunnettPage::simulatedViewWithoutSimulationShowsNothing() {
+    PageFixture f;
+    f.cross("AaAaBbBb<C1><C2>", "AaAaBbBb<C3><C4>", 3);
+    QCOMPARE(f.rows().size(), 27);
+    // Turned on after the calculation: no simulation belongs to it, so no page shows rows.
+    f.get<QCheckBox>("checkBox_RandomStatistic")->setChecked(true);
+    f.scroll()->setValue(5);
+    QCOMPARE(f.rows(), QStringList());
+    // Sample size 0: no simulation, no rows, no message; Find cannot find the object.
+    f.calculate();
+    QCOMPARE(f.rows(), QStringList());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    f.find();
+    const MessageBox::Message notFound = {"Punnett Square Calculator", "Cannot find this object!"};
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{notFound});
+    QCOMPARE(f.frequency(), QString());
+}
+
+void TestPunnettPage::lettersInAllelAloneReusesTheModels() {
+    PageFixture f;
+    f.cross("AaBb", "AaBb", 1);
+    QCOMPARE(f.unique(), QString("4"));
+    // Two letters per allele would make one block of alleles "Aa" and "Bb"; the models of the
+    // last build stay until a parent text changes.
+    f.get<QSpinBox>("spinBox_AllelStep")->setValue(2);
+    f.calculate();
+    QCOMPARE(f.unique(), QString("4"));
+    f.cross("AaBb", "AaBb", 1);
+    QCOMPARE(f.unique(), QString("2"));
+    QCOMPARE(f.rows(), (QStringList{"Bb 1 50", "Aa 1 50"}));
+}
+
+void TestPunnettPage::clearEmptiesThePage() {
+    PageFixture f;
+    f.get<QSpinBox>("spinBox_SampleSize")->setValue(100);
+    f.cross("AaAaBbBb<C1><C2>", "AaAaBbBb<C3><C4>", 3);
+    f.find();
+    f.scroll()->setValue(10);
+    QTest::mouseClick(f.get<QPushButton>("pushButton_ClearResults"), Qt::LeftButton);
+    QCOMPARE(f.rows(), QStringList());
+    QCOMPARE(f.results()->horizontalHeaderItem(0)->text(), QString("Type"));
+    QVERIFY(!f.scroll()->isEnabled());
+    QCOMPARE(f.scroll()->value(), 0);
+    QCOMPARE(f.total(), QString());
+    QCOMPARE(f.unique(), QString());
+    QCOMPARE(f.frequency(), QString());
+    QCOMPARE(f.get<QTableWidget>("tableWidget_ObjectsCombinations")->rowCount(), 0);
+    QCOMPARE(f.get<QSpinBox>("spinBox_SampleSize")->value(), 0);
+
+    // Nothing is left to save; the next calculation builds everything anew.
+    const QString path = f.seams.tempPath("cleared.txt");
+    f.saveAs(path);
+    QCOMPARE(TestSeams::readFile(path), QString());
+    f.calculate();
+    QCOMPARE(f.rows().size(), 27);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::findObject_data() {
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("choices");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("ratio");
+    QTest::newRow("Aa genotype") << "Aa" << 3 << QStringList{"AA", "Aa", "aa"} << QStringList{"Aa"} << "50"
+                                 << "2";
+    QTest::newRow("phenotype A B") << "AaBb" << 4 << QStringList{"A", "a"} << QStringList{"A", "B"} << "56.25"
+                                   << "9";
+    QTest::newRow("phenotype A b") << "AaBb" << 4 << QStringList{"A", "a"} << QStringList{"A", "b"} << "18.75"
+                                   << "3";
+}
+
+void TestPunnettPage::findObject() {
+    QFETCH(QString, parent);
+    QFETCH(int, type);
+    QFETCH(QStringList, choices);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, frequency);
+    QFETCH(QString, ratio);
+    PageFixture f;
+    f.cross(parent, parent, type);
+    auto* combinations = f.get<QTableWidget>("tableWidget_ObjectsCombinations");
+    QCOMPARE(combinations->rowCount(), chosen.size());
+    QCOMPARE(combinations->item(0, 0)->text(), choices.first());
+    QCOMPARE(f.findChoices(0), choices);
+    for (int row = 0; row < chosen.size(); ++row)
+        f.choose(row, chosen.at(row));
+    f.find();
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.frequency(), frequency);
+    QCOMPARE(f.ratio(), ratio);
+    // The choices survive paging; Calculate empties the answer and refills the rows.
+    f.calculate();
+    QCOMPARE(f.frequency(), QString());
+    QCOMPARE(f.ratio(), QString());
+    QCOMPARE(combinations->item(0, 0)->text(), choices.first());
+}
+
+void TestPunnettPage::savesTheBlockByteForByte() {
+    PageFixture f;
+    const QString path = f.seams.tempPath("results.txt");
+    f.cross("Aa", "Aa", 3);
+    f.saveAs(path);
+    QCOMPARE(FileDialog::lastRequest().caption, QString("Save to file"));
+    QCOMPARE(FileDialog::lastRequest().filter, QString("Saving files (*.txt)"));
+    QCOMPARE(f.page.GetFilePath(), path);
+    const QString genotypes = "Parents genotypes - Aa X Aa crossing genotypes: \n\nTotal: 4\nUnique: 3\n\n"
+                              "aa 1 (25%)\nAa 2 (50%)\nAA 1 (25%)\n\n";
+    QCOMPARE(TestSeams::readFile(path), genotypes);
+
+    // A second save appends a second block; the gametes heading names the first parent.
+    f.selectType(1);
+    f.calculate();
+    f.page.AppendToFile();
+    QCOMPARE(TestSeams::readFile(path),
+             genotypes + "First genotype - Aa gametes: \n\nTotal: 2\nUnique: 2\n\na 1 (50%)\nA 1 (50%)\n\n");
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+
+    // A cancelled dialog keeps the path and writes nothing.
+    const QString before = TestSeams::readFile(path);
+    f.saveAs(QString());
+    QCOMPARE(f.page.GetFilePath(), path);
+    QCOMPARE(TestSeams::readFile(path), before);
+}
+
+void TestPunnettPage::saveBeforeCalculatingWritesNothing() {
+    PageFixture f;
+    const QString path = f.seams.tempPath("empty.txt");
+    f.saveAs(path);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(TestSeams::readFile(path), QString());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::cancelledSaveKeepsWhatWasWritten() {
+    PageFixture f;
+    f.cross("AaAaBbBb<C1><C2>", "AaAaBbBb<C3><C4>", 3);
+    // 100 results are saved with progress every 10; cancel once the dialog shows 30.
+    SaveProgress::setCancelAtForTests(30);
+    const QString path = f.seams.tempPath("cancelled.txt");
+    f.saveAs(path);
+    const QStringList lines = TestSeams::readFile(path).split('\n');
+    // Heading, "", Total, Unique, "", 40 results, the final empty line and the end.
+    QCOMPARE(lines.size(), 5 + 40 + 2);
+    QCOMPARE(lines.at(5), QString("aaaabbbb<C2><C4> 1 (0.0976562%)"));
+    QVERIFY(!lines.at(44).isEmpty());
+    QCOMPARE(lines.at(45), QString());
+    QCOMPARE(lines.at(46), QString());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::saveReportsFilesItCannotWrite_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing folder") << "/nonexistent-folder/results.txt";
+    QTest::newRow("full disk") << "/dev/full";
+}
+
+void TestPunnettPage::saveReportsFilesItCannotWrite() {
+    QFETCH(QString, path);
+    PageFixture f;
+    f.cross("Aa", "Aa", 3);
+    f.saveAs(path);
+    const QList<MessageBox::Message> messages = f.seams.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QString("Punnett Squre Calculator"));
+    QVERIFY2(messages.first().text.startsWith("Cannot write file: " + path + " "),
+             qPrintable(messages.first().text));
+    QVERIFY(messages.first().text.size() > QString("Cannot write file: " + path + " ").size());
+}
+
+void TestPunnettPage::savedSimulationWithoutCountsHasHeadingOnly() {
+    PageFixture f;
+    f.cross("Aa", "Aa", 4);
+    f.get<QCheckBox>("checkBox_RandomStatistic")->setChecked(true);
+    const QString path = f.seams.tempPath("nosim.txt");
+    f.saveAs(path);
+    QCOMPARE(TestSeams::readFile(path),
+             QString("Parents genotypes - Aa X Aa crossing phenotypes: \n\nTotal: 4\nUnique: 2\n\n"));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
 }
 
 QTEST_MAIN(TestPunnettPage)

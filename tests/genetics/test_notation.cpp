@@ -87,6 +87,7 @@ private slots:
     void parseParents_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("letters");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("models");
         QTest::addColumn<QString>("title");
@@ -94,44 +95,45 @@ private slots:
         const QString page = "Punnett Square Calculator";
         const QString variant = "Punnett Squre Calculator";
         QTest::newRow("one gene") << "Aa"
-                                  << "aa" << true << 1 << ""
+                                  << "aa" << 1 << true << 1 << ""
                                   << "";
         QTest::newRow("two genes") << "AaBb"
-                                   << "aabb" << true << 2 << ""
+                                   << "aabb" << 1 << true << 2 << ""
                                    << "";
         QTest::newRow("distance makes no model") << "Aa%5%Bb"
-                                                 << "Aa%5%bb" << true << 2 << ""
+                                                 << "Aa%5%bb" << 1 << true << 2 << ""
                                                  << "";
         QTest::newRow("first cannot be split")
             << "A:B"
-            << "Aa" << false << 0 << variant << "Exception in first parent genotype: A:B";
+            << "Aa" << 1 << false << 0 << variant << "Exception in first parent genotype: A:B";
         QTest::newRow("second cannot be split")
             << "Aa"
-            << "A&" << false << 0 << variant << "Exception in second parent genotype: A&";
+            << "A&" << 1 << false << 0 << variant << "Exception in second parent genotype: A&";
         QTest::newRow("different block counts")
             << "Aa"
-            << "AaBb" << false << 0 << page << "Numbers genes in genotypes is not equale Aa AaBb";
-        QTest::newRow("different kinds") << "Aa"
-                                         << "(AB)(ab)" << false << 0 << page << "Wrong syntax: Aa (AB)(ab)";
+            << "AaBb" << 1 << false << 0 << page << "Numbers genes in genotypes is not equale Aa AaBb";
+        QTest::newRow("different kinds")
+            << "Aa"
+            << "(AB)(ab)" << 1 << false << 0 << page << "Wrong syntax: Aa (AB)(ab)";
         QTest::newRow("later kind differs, earlier model kept")
             << "Aa<B><b>"
-            << "AaBb" << false << 1 << page << "Wrong syntax: Aa<B><b> AaBb";
-        QTest::newRow("single allele block") << "Aab"
-                                             << "Aab" << false << 1 << page << "Exception in this genes: b b";
-        QTest::newRow("model rejects its block (two letters per allele)")
-            << "AbC:"
-            << "AbC:" << false << 0 << page << "Wrong syntax: AbC:";
+            << "AaBb" << 1 << false << 1 << page << "Wrong syntax: Aa<B><b> AaBb";
+        QTest::newRow("single allele block")
+            << "Aab"
+            << "Aab" << 1 << false << 1 << page << "Exception in this genes: b b";
+        QTest::newRow("model rejects its block") << "AbC:"
+                                                 << "AbC:" << 2 << false << 0 << page << "Wrong syntax: AbC:";
     }
     void parseParents() {
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(int, letters);
         QFETCH(bool, ok);
         QFETCH(int, models);
         QFETCH(QString, title);
         QFETCH(QString, text);
         GeneticModels list;
         QList<EngineMessage> messages;
-        const int letters = first.contains(':') ? 2 : 1;
         QCOMPARE(ParseParentGenotypes(first, second, letters, list, messages), ok);
         QCOMPARE(list.size(), models);
         if (ok) {

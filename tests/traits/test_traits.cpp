@@ -583,7 +583,6 @@ void TestTraits::largeCrossStaysSmall() {
     QVERIFY(BuildTraitTable(lines, table, names));
     QCOMPARE(table.size(), 12);
 
-    const qint64 before = ResidentKiB();
     TraitPhenotypeData data;
     EngineMessage message;
     QVERIFY(FillTraitPhenotypes(table, CombinedCountOf(genes), SourceOf(genes), data, message));
@@ -597,8 +596,13 @@ void TestTraits::largeCrossStaysSmall() {
         probability += entry.probability;
     QCOMPARE(results, qint64(531441));
     QVERIFY(qAbs(probability - 1.0) < 1e-9);
-    if (before > 0 && after > 0)
+    // (AddressSanitizer keeps freed memory in quarantine: the figure means nothing there.)
+#if !defined(__SANITIZE_ADDRESS__)
+    if (after > 0)
         QVERIFY2(after < 300 * 1024, qPrintable(QStringLiteral("resident %1 KiB").arg(after)));
+#else
+    Q_UNUSED(after);
+#endif
 }
 
 void TestTraits::traitFindQuery_data() {

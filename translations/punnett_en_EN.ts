@@ -1,4 +1,267 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_EN">
+<context>
+    <name>PunnettSquareCalculator</name>
+    <message>
+        <source>Punnet Square Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent genotype 1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy from clipboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase genotype</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent genotype 2 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traits phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters in allel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Random simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulate statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Counter :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probability (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traits file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genes combinations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To First</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punnett Square Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punnett Squre Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception in first parent genotype: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception in second parent genotype: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception in this genes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong syntax: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers genes in genotypes is not equale </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong distance in: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm cannot print data because number of unique objects more then 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programm cannot save data because number of unique objects more then 2147483647</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot initialize! Data is wrong!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot allocate mamory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot print objects!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot generate objects random statistics!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot print phenotypes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot generate phenotypes random statistics!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find this object!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First genotype - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second genotype - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parents genotypes - </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> gametes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> crossing genotypes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> crossing phenotypes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unique: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,267 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
+<context>
+    <name>PunnettSquareCalculator</name>
+    <message>
+        <source>Punnet Square Calculator</source>
+        <translation>Калькулятор решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>Parent genotype 1 :</source>
+        <translation>Генотип родителя 1 :</translation>
+    </message>
+    <message>
+        <source>Copy from clipboard</source>
+        <translation>Вставить из буфера обмена</translation>
+    </message>
+    <message>
+        <source>Erase genotype</source>
+        <translation>Стереть генотип</translation>
+    </message>
+    <message>
+        <source>Parent genotype 2 :</source>
+        <translation>Генотип родителя 2 :</translation>
+    </message>
+    <message>
+        <source>Total :</source>
+        <translation>Всего :</translation>
+    </message>
+    <message>
+        <source>Unique :</source>
+        <translation>Уникальных :</translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 1</source>
+        <translation>Гаметы генотипа 1</translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 2</source>
+        <translation>Гаметы генотипа 2</translation>
+    </message>
+    <message>
+        <source>Genotypes</source>
+        <translation>Генотипы</translation>
+    </message>
+    <message>
+        <source>Phenotypes</source>
+        <translation>Фенотипы</translation>
+    </message>
+    <message>
+        <source>Traits phenotypes</source>
+        <translation>Признаки</translation>
+    </message>
+    <message>
+        <source>From Phenotypes</source>
+        <translation>По фенотипам</translation>
+    </message>
+    <message>
+        <source>Letters in allel</source>
+        <translation>Букв в аллели</translation>
+    </message>
+    <message>
+        <source>Random simulator</source>
+        <translation>Случайная выборка</translation>
+    </message>
+    <message>
+        <source>Simulate statistic</source>
+        <translation>Моделировать</translation>
+    </message>
+    <message>
+        <source>Size :</source>
+        <translation>Размер :</translation>
+    </message>
+    <message>
+        <source>Counter :</source>
+        <translation>Счётчик :</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Соотношение</translation>
+    </message>
+    <message>
+        <source>Probability (%)</source>
+        <translation>Вероятность (%)</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Frequency (%)</source>
+        <translation>Частота (%)</translation>
+    </message>
+    <message>
+        <source>Combinations</source>
+        <translation>Сочетания</translation>
+    </message>
+    <message>
+        <source>Traits</source>
+        <translation>Признаки</translation>
+    </message>
+    <message>
+        <source>Traits file</source>
+        <translation>Файл признаков</translation>
+    </message>
+    <message>
+        <source>Gene</source>
+        <translation>Ген</translation>
+    </message>
+    <message>
+        <source>Trait</source>
+        <translation>Признак</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Genes combinations</source>
+        <translation>Сочетания генов</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Названия</translation>
+    </message>
+    <message>
+        <source>To First</source>
+        <translation>В первый</translation>
+    </message>
+    <message>
+        <source>To Second</source>
+        <translation>Во второй</translation>
+    </message>
+    <message>
+        <source>Punnett Square Calculator</source>
+        <translation>Калькулятор решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>Punnett Squre Calculator</source>
+        <translation>Калькулятор решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>Exception in first parent genotype: </source>
+        <translation>Ошибка в генотипе первого родителя: </translation>
+    </message>
+    <message>
+        <source>Exception in second parent genotype: </source>
+        <translation>Ошибка в генотипе второго родителя: </translation>
+    </message>
+    <message>
+        <source>Exception in this genes: </source>
+        <translation>Ошибка в генах: </translation>
+    </message>
+    <message>
+        <source>Wrong syntax: </source>
+        <translation>Неверная запись: </translation>
+    </message>
+    <message>
+        <source>Numbers genes in genotypes is not equale </source>
+        <translation>Число генов в генотипах не совпадает: </translation>
+    </message>
+    <message>
+        <source>Wrong distance in: </source>
+        <translation>Неверное расстояние: </translation>
+    </message>
+    <message>
+        <source>Programm cannot print data because number of unique objects more then 2147483647</source>
+        <translation>Программа не может вывести данные: уникальных объектов больше 2147483647</translation>
+    </message>
+    <message>
+        <source>Programm cannot save data because number of unique objects more then 2147483647</source>
+        <translation>Программа не может сохранить данные: уникальных объектов больше 2147483647</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Непредвиденная ошибка</translation>
+    </message>
+    <message>
+        <source>Cannot initialize! Data is wrong!</source>
+        <translation>Невозможно выполнить расчёт! Неверные данные!</translation>
+    </message>
+    <message>
+        <source>Cannot allocate mamory</source>
+        <translation>Не удалось выделить память</translation>
+    </message>
+    <message>
+        <source>Cannot print objects!</source>
+        <translation>Не удалось вывести объекты!</translation>
+    </message>
+    <message>
+        <source>Cannot generate objects random statistics!</source>
+        <translation>Не удалось получить случайную выборку объектов!</translation>
+    </message>
+    <message>
+        <source>Cannot print phenotypes!</source>
+        <translation>Не удалось вывести фенотипы!</translation>
+    </message>
+    <message>
+        <source>Cannot generate phenotypes random statistics!</source>
+        <translation>Не удалось получить случайную выборку фенотипов!</translation>
+    </message>
+    <message>
+        <source>Cannot find this object!</source>
+        <translation>Такой объект не найден!</translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation>Не удалось записать файл: </translation>
+    </message>
+    <message>
+        <source>First genotype - </source>
+        <translation>Первый генотип - </translation>
+    </message>
+    <message>
+        <source>Second genotype - </source>
+        <translation>Второй генотип - </translation>
+    </message>
+    <message>
+        <source>Parents genotypes - </source>
+        <translation>Генотипы родителей - </translation>
+    </message>
+    <message>
+        <source> gametes: </source>
+        <translation> гаметы: </translation>
+    </message>
+    <message>
+        <source> crossing genotypes: </source>
+        <translation> генотипы потомства: </translation>
+    </message>
+    <message>
+        <source> crossing phenotypes: </source>
+        <translation> фенотипы потомства: </translation>
+    </message>
+    <message>
+        <source>Total: </source>
+        <translation>Всего: </translation>
+    </message>
+    <message>
+        <source>Unique: </source>
+        <translation>Уникальных: </translation>
+    </message>
+</context>
 </TS>

@@ -2,10 +2,9 @@
 
 #include "appsettings.h"
 #include "comboboxdelegate.h"
+#include "filedialog.h"
 #include "guard.h"
 #include "messagebox.h"
-
-#include "filedialog.h"
 #include "recordfile.h"
 
 #include <QClipboard>
@@ -24,6 +23,18 @@ namespace {
 // The result types as the settings store names them, in the order of their radio buttons.
 const char* const typeNames[] = {"GametesFirst", "GametesSecond", "Genotypes", "Phenotypes",
                                  "TraitsPhenotypes"};
+
+// Texts of the saved block; the calculation translates them in this page's context.
+const char* const savedBlockTexts[] = {
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", "First genotype - "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Second genotype - "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Parents genotypes - "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", " gametes: "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", " crossing genotypes: "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", " crossing phenotypes: "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Total: "),
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Unique: "),
+};
 
 } // namespace
 

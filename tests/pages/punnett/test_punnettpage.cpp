@@ -141,6 +141,7 @@ private slots:
     void refusesMoreThanTheTableCanList();
     void sampleSizeReplacesTheTotal();
     void simulatorCountsAddUpToTheSample();
+    void simulatorLetsPendingEventsRun();
     void simulatedViewWithoutSimulationShowsNothing();
     void lettersInAllelAloneReusesTheModels();
     void clearEmptiesThePage();
@@ -495,6 +496,23 @@ void TestPunnettPage::simulatorCountsAddUpToTheSample() {
     const int countOfA = table->item(1, 1)->data(Qt::DisplayRole).toInt();
     QCOMPARE(f.ratio(), QString::number(countOfA));
     QCOMPARE(f.frequency(), QString::number(countOfA / 1000.0 * 100.0, 'g', 6));
+}
+
+void TestPunnettPage::simulatorLetsPendingEventsRun() {
+    PageFixture f;
+    f.simulate(200000);
+    f.setParents("AaBb", "AaBb");
+    f.selectType(3);
+    auto* counter = f.get<QSpinBox>("spinBox_Counter");
+    auto* calculate = f.get<QPushButton>("pushButton_CalculateResults");
+    int counterSeen = -1;
+    QMetaObject::invokeMethod(
+        counter, [&] { counterSeen = counter->value(); }, Qt::QueuedConnection);
+    calculate->click(); // no event processing of its own: only the simulator lets events run
+    QVERIFY(counterSeen >= 0);
+    QVERIFY(counterSeen < 200000);
+    QCOMPARE(counter->value(), 200000);
+    QCOMPARE(f.rows().size(), 9);
 }
 
 void TestPunnettPage::simulatedViewWithoutSimulationShowsNothing() {

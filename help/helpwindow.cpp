@@ -84,6 +84,9 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(par
     connect(print, SIGNAL(triggered()), helpBrowser, SLOT(print()));
     connect(close, SIGNAL(triggered()), this, SLOT(close()));
     connect(helpBrowser, SIGNAL(sourceChanged(QUrl)), this, SLOT(updateCaption(QUrl)));
+    connect(helpBrowser, SIGNAL(sourceChanged(QUrl)), this, SLOT(selectContentsEntry(QUrl)));
+    // The contents are filled in the background; mark the page shown once they are there.
+    connect(helpEngine->contentModel(), SIGNAL(contentsCreated()), this, SLOT(selectCurrentContentsEntry()));
 }
 
 QString HelpWindow::collectionFile(const QString& language) {
@@ -101,4 +104,18 @@ void HelpWindow::updateCaption(const QUrl&) {
         return;
     setWindowTitle(
         tr("Help: %1").arg(helpBrowser->document()->metaInformation(QTextDocument::DocumentTitle)));
+}
+
+void HelpWindow::selectContentsEntry(const QUrl& url) {
+    QHelpContentWidget* contents = helpEngine->contentWidget();
+    const QModelIndex index = contents->indexOf(url);
+    if (index.isValid()) {
+        contents->setCurrentIndex(index);
+        contents->scrollTo(index);
+    } else
+        contents->clearSelection();
+}
+
+void HelpWindow::selectCurrentContentsEntry() {
+    selectContentsEntry(helpBrowser->source());
 }

@@ -32,6 +32,11 @@ public:
 public slots:
     void updateCaption(const QUrl& url);
 
+private slots:
+    // Keeps the table of contents on the page shown, whichever way it was reached.
+    void selectContentsEntry(const QUrl& url);
+    void selectCurrentContentsEntry();
+
 private:
     QHelpEngine* helpEngine = nullptr;
     HelpBrowser* helpBrowser = nullptr;

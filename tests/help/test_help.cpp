@@ -298,7 +298,10 @@ void TestHelp::contentsLinkAndNavigationUpdateCaption() {
     QHelpContentModel* model = window.engine()->contentModel();
     QTRY_VERIFY(findContentsEntry(model, QStringLiteral("Find")).isValid());
     const QModelIndex find = findContentsEntry(model, QStringLiteral("Find"));
+    const QModelIndex start = findContentsEntry(model, QStringLiteral("Vexora Punnett Square Calculator"));
+    QCOMPARE(contents->currentIndex(), start); // the contents mark the page shown
     emit contents->activated(find);
+    QCOMPARE(contents->currentIndex(), find);
 
     QVERIFY(window.browser()->source().path().endsWith(QStringLiteral("/doc/Find.html")));
     QCOMPARE(window.windowTitle(), QStringLiteral("Help: Find"));
@@ -310,11 +313,14 @@ void TestHelp::contentsLinkAndNavigationUpdateCaption() {
     emit contents->activated(linked);
     QCOMPARE(window.windowTitle(), QStringLiteral("Help: Linked genes"));
 
+    QCOMPARE(contents->currentIndex(), linked);
     action(window, "actionBack")->trigger();
     QCOMPARE(window.windowTitle(), QStringLiteral("Help: Find"));
+    QCOMPARE(contents->currentIndex(), find);
     action(window, "actionHome")->trigger();
     QCOMPARE(window.windowTitle(), QStringLiteral("Help: Vexora Punnett Square Calculator"));
     QVERIFY(window.browser()->source().path().endsWith(QStringLiteral("/doc/The calculator.html")));
+    QCOMPARE(contents->currentIndex(), start);
 
     action(window, "actionClose")->trigger();
     QVERIFY(!window.isVisible());

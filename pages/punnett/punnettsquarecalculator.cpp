@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTextStream>
 
 #include <memory>
@@ -87,8 +88,8 @@ QString PunnettSquareCalculator::PageTitle() const {
     return tr("Punnett Square Calculator");
 }
 
-// The variant title of the refusals and of the file messages.
-QString PunnettSquareCalculator::SaveTitle() const {
+// The variant title of the refusals and of the file messages ("Squre" as the program has it).
+QString PunnettSquareCalculator::VariantTitle() const {
     return tr("Punnett Squre Calculator");
 }
 
@@ -123,7 +124,7 @@ void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
         }
     QString title = message.title;
     if (title == QLatin1String("Punnett Squre Calculator"))
-        title = SaveTitle();
+        title = VariantTitle();
     else if (title == QLatin1String("Punnett Square Calculator"))
         title = PageTitle();
     MessageBox::warning(this, title, text);
@@ -191,10 +192,12 @@ PunnettInputs PunnettSquareCalculator::ReadInputs() const {
 }
 
 void PunnettSquareCalculator::pushButtonCalculateResults() {
-    tableWidget_TraitsGenotypes->setRowCount(0);
-    lineEdit_Frequency->clear();
-    lineEdit_Ratio->clear();
-    spinBox_Counter->setValue(0);
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        tableWidget_TraitsGenotypes->setRowCount(0);
+        lineEdit_Frequency->clear();
+        lineEdit_Ratio->clear();
+        spinBox_Counter->setValue(0);
+    });
     CalculateResults(0, true);
 }
 
@@ -242,17 +245,21 @@ bool PunnettSquareCalculator::PrepareResults() {
     if (!prepared)
         return false;
 
-    const quint64 unique = calculation.uniqueCount();
-    if (unique > quint64(rowsPerPage) && !calculation.tooManyToList()) {
-        verticalScrollBar_Results->setEnabled(true);
-        verticalScrollBar_Results->setMaximum(int(unique - quint64(rowsPerPage)));
-    } else {
-        verticalScrollBar_Results->setEnabled(false);
-        verticalScrollBar_Results->setMaximum(0);
+    // The scroll bar goes back to the first page without printing through its slot (a smaller
+    // maximum moves the value too): the recalculation prints page 0 right after, and a refusal
+    // is shown once, not twice.
+    {
+        const QSignalBlocker blocker(verticalScrollBar_Results);
+        const quint64 unique = calculation.uniqueCount();
+        if (unique > quint64(rowsPerPage) && !calculation.tooManyToList()) {
+            verticalScrollBar_Results->setEnabled(true);
+            verticalScrollBar_Results->setMaximum(int(unique - quint64(rowsPerPage)));
+        } else {
+            verticalScrollBar_Results->setEnabled(false);
+            verticalScrollBar_Results->setMaximum(0);
+        }
+        verticalScrollBar_Results->setValue(0);
     }
-    // Moving the value back to 0 prints page 0 through the scroll bar's slot; the
-    // recalculation prints it again right after.
-    verticalScrollBar_Results->setValue(0);
 
     lineEdit_Total->setText(calculation.totalText());
     lineEdit_Unique->setText(calculation.uniqueText());
@@ -420,11 +427,13 @@ void PunnettSquareCalculator::InsertSecondParentClipboard() {
 }
 
 void PunnettSquareCalculator::EraseFirstParentGenotype() {
-    lineEdit_FirstParentGenotype->setText(QString());
+    runGuarded(this, PageTitle(), tr("Unexpected error"),
+               [&] { lineEdit_FirstParentGenotype->setText(QString()); });
 }
 
 void PunnettSquareCalculator::EraseSecondParentGenotype() {
-    lineEdit_SecondParentGenotype->setText(QString());
+    runGuarded(this, PageTitle(), tr("Unexpected error"),
+               [&] { lineEdit_SecondParentGenotype->setText(QString()); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -498,7 +507,7 @@ void PunnettSquareCalculator::AppendToFile() {
         });
         progress.reset();
         if (!status.ok()) {
-            MessageBox::warning(this, SaveTitle(),
+            MessageBox::warning(this, VariantTitle(),
                                 tr("Cannot write file: ") + path + QLatin1Char(' ') + status.errorString);
             return;
         }

@@ -65,7 +65,7 @@ private:
     PunnettInputs ReadInputs() const;
     void ShowEngineMessage(const EngineMessage& message);
     QString PageTitle() const;
-    QString SaveTitle() const;
+    QString VariantTitle() const;
 
     PunnettCalculation calculation;
     ComboBoxDelegate* combinationsDelegate = nullptr;      // column 0 of the Find tab's combinations

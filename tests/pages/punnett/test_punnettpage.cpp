@@ -437,6 +437,8 @@ void TestPunnettPage::pagingShowsTheReleasedPage() {
 
 void TestPunnettPage::refusesMoreThanTheTableCanList() {
     PageFixture f;
+    f.cross("AaAaBbBb<C1><C2>", "AaAaBbBb<C3><C4>", 3);
+    f.scroll()->setValue(10);
     f.cross(twentyBlocks(), twentyBlocks(), 3);
     const MessageBox::Message refusal = {
         "Punnett Squre Calculator",

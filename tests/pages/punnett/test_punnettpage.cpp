@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -153,6 +155,8 @@ private slots:
     void saveReportsFilesItCannotWrite_data();
     void saveReportsFilesItCannotWrite();
     void savedSimulationWithoutCountsHasHeadingOnly();
+    void traitsTypeWithoutTraitsFileIsRefused();
+    void speaksRussian();
 };
 
 void TestPunnettPage::startsWithDefaultsWhenNothingIsStored() {
@@ -697,6 +701,36 @@ void TestPunnettPage::savedSimulationWithoutCountsHasHeadingOnly() {
     QCOMPARE(TestSeams::readFile(path),
              QString("Parents genotypes - Aa X Aa crossing phenotypes: \n\nTotal: 4\nUnique: 2\n\n"));
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::traitsTypeWithoutTraitsFileIsRefused() {
+    PageFixture f;
+    f.cross("Aa", "Aa", 5);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
+    QCOMPARE(f.rows(), QStringList());
+}
+
+void TestPunnettPage::speaksRussian() {
+    const QString file = AppSettings::translationFile("ru_RU");
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QTranslator translator;
+    QVERIFY(translator.load(file));
+    QCoreApplication::installTranslator(&translator);
+    {
+        PageFixture f;
+        QCOMPARE(f.get<QPushButton>("pushButton_CalculateResults")->text(), QString("Рассчитать"));
+        QCOMPARE(f.results()->horizontalHeaderItem(2)->text(), QString("Вероятность (%)"));
+        f.cross("", "", 3);
+        QCOMPARE(f.seams.messages(),
+                 (QList<MessageBox::Message>{
+                     {"Калькулятор решётки Пеннета", "Невозможно выполнить расчёт! Неверные данные!"}}));
+        f.cross("Aa", "Aa", 3);
+        const QString path = f.seams.tempPath("ru.txt");
+        f.saveAs(path);
+        QVERIFY(TestSeams::readFile(path).startsWith(
+            "Генотипы родителей - Aa X Aa генотипы потомства: \n\nВсего: 4\n"));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestPunnettPage)

@@ -48,16 +48,6 @@ public:
         }
     }
 
-    double probability() const {
-        double result = 1.0;
-        for (size_t k = 0; k < lists.size(); ++k) {
-            if (digits[k] >= quint32(lists[k]->size()))
-                throw std::out_of_range("combined result: digit past the end of a model's list");
-            result *= lists[k]->at(int(digits[k])).frequency;
-        }
-        return result;
-    }
-
     void previous() {
         for (size_t k = 0; k < digits.size(); ++k) {
             if (digits[k] > 0) {
@@ -74,8 +64,86 @@ private:
     std::vector<quint32> digits;
 };
 
+// Finds the combined result whose run of cells holds a given cell of the simulated square.
+// In table order (the highest index first) the results form groups by the last model's
+// digit, highest digit first, inside them groups by the model before, and so on; a result's
+// run ends at round(total x the cumulative probability through it), the last one at the
+// last cell. So a cell is found digit by digit, without visiting the other results.
+class CellLocator {
+public:
+    CellLocator(const GeneticModels& models, int category, double total) : total(total) {
+        double lower = 1.0;
+        quint64 radix = 1;
+        for (const GeneticObjectPtr& model : models) {
+            const quint32 count = model->EntryCount(category);
+            const QList<TextEntry>& list = model->TextList(category);
+            if (quint32(list.size()) < count)
+                throw std::out_of_range("combined result: digit past the end of a model's list");
+            std::vector<double> frequencies;
+            double sum = 0.0;
+            for (quint32 d = 0; d < count; ++d) {
+                frequencies.push_back(list.at(int(d)).frequency);
+                sum += frequencies.back();
+            }
+            levels.push_back({std::move(frequencies), lower, radix});
+            lower *= sum;
+            radix *= count;
+        }
+    }
+
+    quint64 IndexOf(qint64 cell) const {
+        // round(total x end) > cell  <=>  total x end >= cell + 0.5
+        const double target = double(cell) + 0.5;
+        double before = 0.0; // cumulative probability before the current group
+        double prefix = 1.0; // product of the chosen higher digits' frequencies
+        quint64 index = 1;
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+            const std::vector<double>& frequencies = level->frequencies;
+            if (frequencies.empty())
+                return 0;
+            size_t chosen = 0;
+            for (size_t d = frequencies.size(); d-- > 0;) {
+                const double end = before + prefix * frequencies[d] * level->lowerProduct;
+                if (d == 0 || total * end >= target) {
+                    chosen = d;
+                    break;
+                }
+                before = end;
+            }
+            prefix *= frequencies[chosen];
+            index += quint64(chosen) * level->radix;
+        }
+        return index;
+    }
+
+private:
+    struct Level {
+        std::vector<double> frequencies; // per digit
+        double lowerProduct;             // product of the frequency sums of the models before
+        quint64 radix;                   // product of the entry counts of the models before
+    };
+    std::vector<Level> levels;
+    double total;
+};
+
 QString Translated(const char* text) {
     return QCoreApplication::translate("PunnettSquareCalculator", text);
+}
+
+// Sorts (index, count) pairs highest index first and adds up the counts of equal indices.
+void MergeByIndex(std::vector<std::pair<quint64, qint32>>& counts) {
+    std::stable_sort(counts.begin(), counts.end(),
+                     [](const std::pair<quint64, qint32>& a, const std::pair<quint64, qint32>& b) {
+                         return a.first > b.first;
+                     });
+    std::vector<std::pair<quint64, qint32>> merged;
+    for (const auto& entry : counts) {
+        if (!merged.empty() && merged.back().first == entry.first)
+            merged.back().second += entry.second;
+        else
+            merged.push_back(entry);
+    }
+    counts.swap(merged);
 }
 
 } // namespace
@@ -161,17 +229,26 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
     if (inputs.simulate && sample != 0 && !tooManyToList()) {
         simulator.SetSeed(inputs.seed);
         simulator.SimulateSample(sample, total, simulationProgress);
-        // Hand the draws out in table order: from the highest index down to 1.
+        // Each drawn cell goes to the result whose run holds it; cells ascend as the table
+        // descends, so the counts come out highest index first.
         if (unique > 0) {
-            ResultWalker walker(modelList, resultCategory, unique);
-            for (quint64 index = unique; index >= 1; --index) {
-                const qint32 count = simulator.TakeCount(walker.probability(), index == 1);
-                if (count != 0)
+            const CellLocator locator(modelList, resultCategory, simulator.Total());
+            bool ordered = true;
+            qint64 visited = 0;
+            simulator.ForEachDrawnCell([&](qint64 cell, qint32 count) {
+                const quint64 index = locator.IndexOf(cell);
+                if (!simulatedCounts.empty() && simulatedCounts.back().first == index) {
+                    simulatedCounts.back().second += count;
+                } else {
+                    if (!simulatedCounts.empty() && simulatedCounts.back().first < index)
+                        ordered = false;
                     simulatedCounts.emplace_back(index, count);
-                walker.previous();
-                if ((index & 0xFFFF) == 0 && simulationProgress)
+                }
+                if ((++visited & 0xFFFF) == 0 && simulationProgress)
                     simulationProgress(sample);
-            }
+            });
+            if (!ordered)
+                MergeByIndex(simulatedCounts);
         }
         simulatedSample = sample;
         simulated = true;

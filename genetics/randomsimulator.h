@@ -46,6 +46,23 @@ public:
     // The count of the next result in the caller's order, from its probability.
     qint32 TakeCount(double probability, bool lastResult = false);
 
+    // Visits the cells that received draws, in ascending cell order, with their counts.
+    template <class Visit> void ForEachDrawnCell(Visit&& visit) const {
+        if (dense) {
+            for (size_t cell = 0; cell < counts.size(); ++cell)
+                if (counts[cell] != 0)
+                    visit(qint64(cell), counts[cell]);
+            return;
+        }
+        for (size_t i = 0; i < draws.size();) {
+            size_t j = i + 1;
+            while (j < draws.size() && draws[j] == draws[i])
+                ++j;
+            visit(qint64(draws[i]), qint32(j - i));
+            i = j;
+        }
+    }
+
     // A fixed seed in place of the time (negative: the time again).
     void SetSeed(qint64 seed) { fixedSeed = seed; }
     static qint32 ProgressStep(qint32 sampleSize);

@@ -1,3 +1,4 @@
+#include "combinedresults.h"
 #include "numberformat.h"
 #include "punnettcalculation.h"
 
@@ -261,6 +262,48 @@ private slots:
         }
         QCOMPARE(sum, 500.0); // the first page already holds all 27 results
         QVERIFY(!calculation.find({"Aa", "Bb", "Xx"}, true).found);
+    }
+
+    // Each result gets the draws that fall into its run of cells, the runs taken in table
+    // order: the same as handing the sample out result by result with TakeCount.
+    void simulationFollowsRunsInTableOrder_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<qint32>("sample");
+        QTest::newRow("genotypes, counted per cell") << "AaBbCc"
+                                                     << "AaBbCc" << 3 << 5000;
+        QTest::newRow("genotypes, sorted draws") << "AaBbCc"
+                                                 << "AaBbCc" << 3 << 40;
+        QTest::newRow("phenotypes of uneven runs") << "<IA><i>AaBb"
+                                                   << "<IB><i>Aabb" << 4 << 300;
+        QTest::newRow("reduced phenotype total") << "AaBB"
+                                                 << "AaBb" << 4 << 77;
+        QTest::newRow("single cell") << "AA"
+                                     << "Aa" << 4 << 9;
+        QTest::newRow("gametes") << "AaBbCcDd"
+                                 << "" << 1 << 1000;
+    }
+    void simulationFollowsRunsInTableOrder() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, type);
+        QFETCH(qint32, sample);
+        PunnettCalculation calculation;
+        QVERIFY(calculation.prepare(Inputs(first, second, type, sample, true)));
+        CombinedTotal cells(calculation.category());
+        RandomSimulator replay;
+        replay.SetSeed(2024);
+        replay.SimulateSample(sample, ApplyAll(cells, calculation.models()).Total());
+        qint64 sum = 0;
+        for (quint64 index = calculation.uniqueCount(); index >= 1; --index) {
+            GeneticResult::ResultObject object(index, calculation.category());
+            ApplyAll(object, calculation.models());
+            const qint32 expected = replay.TakeCount(object.probability, index == 1);
+            QCOMPARE(calculation.simulatedCount(index), expected);
+            sum += expected;
+        }
+        QCOMPARE(sum, qint64(sample));
     }
 
     // Without a simulation of this preparation the simulated views show nothing.

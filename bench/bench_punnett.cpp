@@ -75,15 +75,16 @@ void BM_WriteBlock(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteBlock)->Unit(benchmark::kMillisecond);
 
-// 14 blocks: 4^14 = 268435456 cells (3^14 = 4782969 genotypes), a sample of 1000.
+// 15 blocks: 4^15 = 1073741824 cells (3^15 = 14348907 genotypes); samples of 1000 and 10^6.
 void BM_SimulateLargeCross(benchmark::State& state) {
     for (auto _ : state) {
         PunnettCalculation calculation;
-        Prepared(calculation, 14, Genotypes, 1000, true);
+        Prepared(calculation, 15, Genotypes, qint32(state.range(0)), true);
         benchmark::DoNotOptimize(calculation.hasSimulation());
     }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SimulateLargeCross)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SimulateLargeCross)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

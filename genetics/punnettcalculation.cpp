@@ -279,7 +279,8 @@ qint32 PunnettCalculation::simulatedCount(quint64 resultIndex) const {
 
 QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, bool simulatedView) const {
     QVector<PunnettRow> result;
-    if (!modelsBuilt || tooManyToList() || rowCount <= 0 || firstRow >= unique)
+    // Trait phenotypes (type 5) are named from a traits table, not listed as combined results.
+    if (!modelsBuilt || type == 5 || tooManyToList() || rowCount <= 0 || firstRow >= unique)
         return result;
     if (simulatedView && !simulated)
         return result;
@@ -319,7 +320,7 @@ QList<QStringList> PunnettCalculation::findChoices() const {
 
 FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedView) const {
     FindOutcome outcome;
-    if (!modelsBuilt)
+    if (!modelsBuilt || type == 5)
         return outcome;
     if (simulatedView) {
         // Only a simulation of this preparation counts; the object is found by its index,

@@ -106,12 +106,13 @@ public:
 
     // Rows of the view from `firstRow` (0-based, table order), at most rowCount of them.
     // `simulatedView` is the state of "Simulate statistic" now. Empty when tooManyToList(),
-    // or for a simulated view without a simulation of this preparation.
+    // for a simulated view without a simulation of this preparation, and for type 5.
     QVector<PunnettRow> rows(quint64 firstRow, int rowCount, bool simulatedView) const;
 
     // The Find tab's choices: per model, its texts of the current category.
     QList<QStringList> findChoices() const;
-    // The object search: one piece per model.
+    // The object search (types 1 to 4): one piece per model. Not found for a simulated view
+    // without a simulation of this preparation, or a piece that is not in its model.
     FindOutcome find(const QStringList& pieces, bool simulatedView) const;
 
     // The saved block, written one result at a time ("\n" line ends).

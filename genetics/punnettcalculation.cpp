@@ -164,8 +164,20 @@ EngineMessage PunnettCalculation::initRefusal() {
     return {kTitle, QStringLiteral("Cannot initialize! Data is wrong!")};
 }
 
-void PunnettCalculation::clear() {
+void PunnettCalculation::invalidateModels() {
     modelsBuilt = false;
+    traitsBuilt = false;
+    traitPhenotypesBuilt = false;
+}
+
+void PunnettCalculation::setTraitLines(const QStringList& lines) {
+    traitLines = lines;
+    traitsBuilt = false;
+    traitPhenotypesBuilt = false;
+}
+
+void PunnettCalculation::clear() {
+    invalidateModels();
     simulated = false;
     simulatedCounts.clear();
     simulatedCounts.shrink_to_fit();
@@ -194,10 +206,13 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
     secondText = second;
     type = inputs.resultType;
     sample = inputs.sampleSize;
+    withGenotypes = inputs.withGenotypes;
+    traitCounts.clear();
 
     if (modelsBuilt && (first != modelsFirst || second != modelsSecond))
         modelsBuilt = false;
     if (!modelsBuilt) {
+        traitPhenotypesBuilt = false;
         modelList.clear();
         if (!ParseParentGenotypes(first, second, inputs.lettersPerAllele, modelList, lastMessages)) {
             lastMessages.append(initRefusal());
@@ -221,12 +236,9 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
     unique = ApplyAll(combinedCount, modelList).Count();
 
     if (type == 5) {
-        // Trait phenotypes need a traits table, and none is loaded.
-        lastMessages.append(initRefusal());
-        return false;
-    }
-
-    if (inputs.simulate && sample != 0 && !tooManyToList()) {
+        if (!prepareTraitPhenotypes(inputs))
+            return false;
+    } else if (inputs.simulate && sample != 0 && !tooManyToList()) {
         simulator.SetSeed(inputs.seed);
         simulator.SimulateSample(sample, total, simulationProgress);
         // Each drawn cell goes to the result whose run holds it; cells ascend as the table
@@ -259,6 +271,54 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
     return true;
 }
 
+bool PunnettCalculation::prepareTraitPhenotypes(const PunnettInputs& inputs) {
+    if (!traitsBuilt) {
+        traitTable.clear();
+        traitNamesPerGene.clear();
+        wildType = Traits::WildTypeTraitOf(traitLines);
+        if (!Traits::BuildTraitTable(traitLines, traitTable, traitNamesPerGene)) {
+            lastMessages.append(initRefusal());
+            return false;
+        }
+        traitsBuilt = true;
+    }
+    if (!traitPhenotypesBuilt || traitCategory != resultCategory) {
+        traitPhenotypesBuilt = false;
+        const int category = resultCategory;
+        const GeneticModels& models = modelList;
+        const Traits::CombinedResultSource source = [category, &models](quint64 index) {
+            GeneticResult::ResultFenotypes result(index, category);
+            ApplyAll(result, models);
+            Traits::CombinedResult combined;
+            combined.text = result.text;
+            combined.parts = result.geneParts;
+            combined.probability = result.probability;
+            return combined;
+        };
+        EngineMessage message;
+        if (!Traits::FillTraitPhenotypes(traitTable, unique, source, traitData, message)) {
+            lastMessages.append(message);
+            lastMessages.append(initRefusal());
+            return false;
+        }
+        traitPhenotypesBuilt = true;
+        traitCategory = resultCategory;
+    }
+    unique = quint64(traitData.traitPhenotypes.size());
+
+    if (inputs.simulate && sample != 0) {
+        simulator.SetSeed(inputs.seed);
+        simulator.SimulateSample(sample, total, simulationProgress);
+        // Handed out in table order: from the last trait phenotype to the first.
+        traitCounts.assign(traitData.traitPhenotypes.size(), 0);
+        for (int p = traitData.traitPhenotypes.size() - 1; p >= 0; --p)
+            traitCounts[size_t(p)] = simulator.TakeCount(traitData.traitPhenotypes.at(p).probability, p == 0);
+        simulatedSample = sample;
+        simulated = true;
+    }
+    return true;
+}
+
 QString PunnettCalculation::totalText() const {
     return QString::number(total, 'g', 6);
 }
@@ -278,9 +338,10 @@ qint32 PunnettCalculation::simulatedCount(quint64 resultIndex) const {
 }
 
 QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, bool simulatedView) const {
+    if (type == 5)
+        return traitRows(firstRow, rowCount, simulatedView);
     QVector<PunnettRow> result;
-    // Trait phenotypes (type 5) are named from a traits table, not listed as combined results.
-    if (!modelsBuilt || type == 5 || tooManyToList() || rowCount <= 0 || firstRow >= unique)
+    if (!modelsBuilt || tooManyToList() || rowCount <= 0 || firstRow >= unique)
         return result;
     if (simulatedView && !simulated)
         return result;
@@ -307,7 +368,38 @@ QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, boo
     return result;
 }
 
+QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount, bool simulatedView) const {
+    QVector<PunnettRow> result;
+    if (!modelsBuilt || !traitPhenotypesBuilt || rowCount <= 0)
+        return result;
+    if (simulatedView && !simulated)
+        return result;
+    const QList<Traits::TraitPhenotypeEntry>& phenotypes = traitData.traitPhenotypes;
+    const qint64 n = phenotypes.size();
+    if (firstRow >= quint64(n))
+        throw std::out_of_range("no trait phenotype at this row");
+    qint64 q = n - 1 - qint64(firstRow);
+    for (int r = 0; r < rowCount && q >= 0; ++r, --q) {
+        const Traits::TraitPhenotypeEntry& entry = phenotypes.at(int(q));
+        PunnettRow row;
+        row.position = firstRow + quint64(r);
+        row.text = Traits::TraitPhenotypeName(entry.names);
+        if (simulatedView) {
+            const qint32 c = traitCounts.at(size_t(q));
+            row.ratio = c;
+            row.probability = double(c) / double(simulatedSample);
+        } else {
+            row.ratio = entry.probability * total;
+            row.probability = entry.probability;
+        }
+        result.append(row);
+    }
+    return result;
+}
+
 QList<QStringList> PunnettCalculation::findChoices() const {
+    if (type == 5)
+        return traitNamesPerGene;
     QList<QStringList> choices;
     for (const GeneticObjectPtr& model : modelList) {
         QStringList texts;
@@ -355,6 +447,41 @@ FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedVi
     return outcome;
 }
 
+PunnettCalculation::TraitFindOutcome PunnettCalculation::findTraitPhenotype(const QStringList& chosenTraits,
+                                                                            bool simulatedView) const {
+    TraitFindOutcome outcome;
+    if (!modelsBuilt || type != 5 || !traitPhenotypesBuilt)
+        return outcome;
+    const QStringList query = Traits::TraitFindQuery(chosenTraits, wildType);
+    const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(query);
+    if (genotypes == traitData.traitPhenotypeGenotypes.constEnd())
+        return outcome;
+    if (simulatedView) {
+        if (!simulated)
+            return outcome;
+        const QList<Traits::TraitPhenotypeEntry>& phenotypes = traitData.traitPhenotypes;
+        int position = -1;
+        for (int p = 0; p < phenotypes.size() && position < 0; ++p)
+            if (phenotypes.at(p).names == query)
+                position = p;
+        if (position < 0)
+            return outcome;
+        const qint32 c = traitCounts.at(size_t(position));
+        outcome.genotypes = Traits::SimulatedTraitGenotypeRows(*genotypes, total, c, simulatedSample);
+        outcome.frequency = double(c) / double(simulatedSample);
+        outcome.ratio = c;
+    } else {
+        const auto probability = traitData.phenotypeProbabilities.constFind(query);
+        if (probability == traitData.phenotypeProbabilities.constEnd())
+            return outcome;
+        outcome.genotypes = Traits::TraitGenotypeRows(*genotypes, total);
+        outcome.frequency = *probability;
+        outcome.ratio = *probability * total;
+    }
+    outcome.found = true;
+    return outcome;
+}
+
 QString PunnettCalculation::heading() const {
     switch (type) {
     case 1:
@@ -384,7 +511,7 @@ SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
                                            const SaveProgressHook& progress) const {
     if (tooManyToList())
         return SaveOutcome::TooManyResults;
-    if (!modelsBuilt || type == 5)
+    if (!modelsBuilt || (type == 5 && !traitPhenotypesBuilt))
         return SaveOutcome::NothingToSave;
 
     QString buffer;
@@ -398,6 +525,8 @@ SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
     buffer.clear();
     if (simulatedView && !simulated)
         return SaveOutcome::NoSimulation;
+    if (type == 5)
+        return writeTraitLines(out, simulatedView, progress);
 
     const quint64 step = saveProgressStep(unique);
     const int flushAt = 1 << 16;
@@ -450,5 +579,52 @@ SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
     }
     buffer += QLatin1Char('\n');
     out << buffer;
+    return cancelled ? SaveOutcome::Cancelled : SaveOutcome::Written;
+}
+
+SaveOutcome PunnettCalculation::writeTraitLines(QTextStream& out, bool simulatedView,
+                                                const SaveProgressHook& progress) const {
+    const QList<Traits::TraitPhenotypeEntry>& phenotypes = traitData.traitPhenotypes;
+    const quint64 count = quint64(phenotypes.size());
+    const quint64 step = saveProgressStep(count);
+    quint64 written = 0;
+    quint64 sinceUpdate = 0;
+    bool cancelled = false;
+    QString line;
+    for (int q = phenotypes.size() - 1; q >= 0; --q) {
+        const Traits::TraitPhenotypeEntry& entry = phenotypes.at(q);
+        line = Traits::TraitPhenotypeName(entry.names) + QLatin1Char(' ');
+        qint32 c = 0;
+        if (simulatedView) {
+            c = traitCounts.at(size_t(q));
+            line += QString::number(c) + QLatin1String(" (");
+            AppendNumber(line, double(c) / double(simulatedSample) * 100.0);
+        } else {
+            AppendNumber(line, entry.probability * total);
+            line += QLatin1String(" (");
+            AppendNumber(line, entry.probability * 100.0);
+        }
+        line += QLatin1String("%)\n");
+        out << line;
+        if (withGenotypes) {
+            const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(entry.names);
+            if (genotypes != traitData.traitPhenotypeGenotypes.constEnd()) {
+                const QVector<Traits::TraitGenotypeRow> rows =
+                    simulatedView ? Traits::SimulatedTraitGenotypeRows(*genotypes, total, c, simulatedSample)
+                                  : Traits::TraitGenotypeRows(*genotypes, total);
+                for (const Traits::TraitGenotypeRow& row : rows)
+                    Traits::WriteTraitGenotypeLine(out, row);
+            }
+        }
+        ++written;
+        if (++sinceUpdate == step) {
+            sinceUpdate = 0;
+            if (progress && !progress(written - 1, count)) {
+                cancelled = true;
+                break;
+            }
+        }
+    }
+    out << '\n';
     return cancelled ? SaveOutcome::Cancelled : SaveOutcome::Written;
 }

@@ -2,6 +2,7 @@
 #include "geneticobject.h"
 #include "genotypenotation.h"
 #include "randomsimulator.h"
+#include "traits.h"
 
 #include <QList>
 #include <QString>
@@ -27,6 +28,8 @@ class QTextStream;
 // type, sample size or "Letters in allel" alone does not rebuild them.
 // rows(), find() and writeBlock() may throw (a failed range check, std::bad_alloc); the
 // page reports those with its own texts. prepare() may throw the simulator's ap::ap_error.
+// Type 5 (trait phenotypes) names the combined results after the traits section given to
+// setTraitLines(); its rows, search (findTraitPhenotype) and saved lines follow the same rules.
 struct PunnettInputs {
     QString firstParent; // as typed; prepare() trims; an empty one takes the other's text
     QString secondParent;
@@ -79,9 +82,17 @@ public:
     bool prepare(const PunnettInputs& inputs);
     QList<EngineMessage> messages() const { return lastMessages; }
 
-    void invalidateModels() { modelsBuilt = false; } // a parent text changed
-    void invalidateTraitPhenotypes() {}              // "From Phenotypes" toggled (traits come later)
-    void clear();                                    // the Clear button
+    void invalidateModels();                                           // a parent text changed
+    void invalidateTraitPhenotypes() { traitPhenotypesBuilt = false; } // "From Phenotypes" toggled
+    void clear();                                                      // the Clear button
+
+    // The traits section of the loaded traits file (empty: none loaded); the trait table and
+    // the trait phenotypes are rebuilt by the next type-5 prepare().
+    void setTraitLines(const QStringList& traitLines);
+    // Whether the saved block lists each trait phenotype's genotypes under it (the setting
+    // "punnett/TraitsPhenotypesWithGenotypes" at the time of saving; prepare() takes it from
+    // PunnettInputs::withGenotypes).
+    void setWithGenotypes(bool on) { withGenotypes = on; }
 
     bool modelsReady() const { return modelsBuilt; }
     int resultType() const { return type; }
@@ -109,11 +120,26 @@ public:
     // for a simulated view without a simulation of this preparation, and for type 5.
     QVector<PunnettRow> rows(quint64 firstRow, int rowCount, bool simulatedView) const;
 
-    // The Find tab's choices: per model, its texts of the current category.
+    // The Find tab's choices: per model, its texts of the current category; for type 5 the
+    // trait names of each gene group.
     QList<QStringList> findChoices() const;
     // The object search (types 1 to 4): one piece per model. Not found for a simulated view
     // without a simulation of this preparation, or a piece that is not in its model.
     FindOutcome find(const QStringList& pieces, bool simulatedView) const;
+
+    // The trait-phenotype search (type 5): the trait chosen in each gene-group row. Not found
+    // ("Cannot find this phenotype!") when the phenotype is not among the cross's, or for a
+    // simulated view without a simulation of this preparation.
+    struct TraitFindOutcome {
+        bool found = false;
+        double frequency = 0.0;
+        double ratio = 0.0;
+        QVector<Traits::TraitGenotypeRow> genotypes; // the rows of "Genotypes" / "Ratio" / "Frequency (%)"
+    };
+    TraitFindOutcome findTraitPhenotype(const QStringList& chosenTraits, bool simulatedView) const;
+    QString wildTypeTrait() const { return wildType; }
+    // The trait phenotypes of the last type-5 preparation.
+    const Traits::TraitPhenotypeData& traitPhenotypeData() const { return traitData; }
 
     // The saved block, written one result at a time ("\n" line ends).
     QString heading() const;
@@ -121,6 +147,10 @@ public:
     static quint64 saveProgressStep(quint64 count);
 
 private:
+    bool prepareTraitPhenotypes(const PunnettInputs& inputs);
+    QVector<PunnettRow> traitRows(quint64 firstRow, int rowCount, bool simulatedView) const;
+    SaveOutcome writeTraitLines(QTextStream& out, bool simulatedView, const SaveProgressHook& progress) const;
+
     GeneticModels modelList;
     bool modelsBuilt = false;
     QString modelsFirst, modelsSecond; // the texts the models were built from
@@ -137,4 +167,15 @@ private:
     bool simulated = false;
     qint32 simulatedSample = 0;
     std::vector<std::pair<quint64, qint32>> simulatedCounts; // (index, count > 0), highest index first
+
+    QStringList traitLines;
+    bool traitsBuilt = false;
+    bool traitPhenotypesBuilt = false;
+    int traitCategory = 0; // the category the trait phenotypes were named from
+    bool withGenotypes = false;
+    QString wildType;
+    Traits::TraitTable traitTable;
+    QList<QStringList> traitNamesPerGene;
+    Traits::TraitPhenotypeData traitData;
+    std::vector<qint32> traitCounts; // simulated count per trait phenotype position
 };

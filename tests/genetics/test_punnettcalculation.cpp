@@ -387,6 +387,81 @@ private slots:
         }
     }
 
+    // Type 5: the combined results named after a traits section, in table order.
+    void traitPhenotypeRows_data() {
+        QTest::addColumn<bool>("fromPhenotypes");
+        QTest::newRow("named from genotypes") << false;
+        QTest::newRow("named from phenotypes") << true;
+    }
+    void traitPhenotypeRows() {
+        QFETCH(bool, fromPhenotypes);
+        PunnettCalculation calculation;
+        calculation.setTraitLines({"Y:yellow", "y:green", "", "R:round", "r:wrinkled"});
+        PunnettInputs inputs = Inputs("YyRr", "YyRr", 5);
+        inputs.fromPhenotypes = fromPhenotypes;
+        QVERIFY(calculation.prepare(inputs));
+        QCOMPARE(calculation.uniqueCount(), quint64(4));
+        QCOMPARE(calculation.totalCount(), 16.0);
+        QCOMPARE(RowsText(calculation.rows(0, 27, false)),
+                 QString("0 yellow wrinkled 3 18.75\n1 yellow round 9 56.25\n"
+                         "2 green wrinkled 1 6.25\n3 green round 3 18.75"));
+        QCOMPARE(calculation.findChoices(), (QList<QStringList>{{"yellow", "green"}, {"round", "wrinkled"}}));
+        const PunnettCalculation::TraitFindOutcome found =
+            calculation.findTraitPhenotype({"yellow", "round"}, false);
+        QVERIFY(found.found);
+        QCOMPARE(found.frequency, 0.5625);
+        QCOMPARE(found.ratio, 9.0);
+        QCOMPARE(found.genotypes.size(), fromPhenotypes ? 1 : 4);
+        QVERIFY(!calculation.findTraitPhenotype({"round", "yellow"}, false).found);
+    }
+
+    void traitPhenotypesNeedTraitLines() {
+        PunnettCalculation calculation;
+        calculation.setTraitLines({"Y:yellow", "y:green"});
+        QVERIFY(calculation.prepare(Inputs("Yy", "Yy", 5)));
+        calculation.setTraitLines({});
+        QVERIFY(!calculation.prepare(Inputs("Yy", "Yy", 5)));
+        QCOMPARE(calculation.messages(), QList<EngineMessage>{PunnettCalculation::initRefusal()});
+        SaveOutcome outcome;
+        QCOMPARE(Block(calculation, false, &outcome), QString());
+        QCOMPARE(outcome, SaveOutcome::NothingToSave);
+    }
+
+    void traitSavedBlock() {
+        PunnettCalculation calculation;
+        calculation.setTraitLines({"Y:yellow", "y:green"});
+        PunnettInputs inputs = Inputs("Yy", "Yy", 5);
+        inputs.withGenotypes = true;
+        QVERIFY(calculation.prepare(inputs));
+        QCOMPARE(Block(calculation, false),
+                 QString("Parents genotypes - Yy X Yy crossing phenotypes: \n\nTotal: 4\n"
+                         "Unique: 2\n\nyellow 3 (75%)\n\tYy 2 (50% (66.6667%) )\n"
+                         "\tYY 1 (25% (33.3333%) )\ngreen 1 (25%)\n\tyy 1 (25% (100%) )\n\n"));
+        calculation.setWithGenotypes(false);
+        QCOMPARE(Block(calculation, false),
+                 QString("Parents genotypes - Yy X Yy crossing phenotypes: \n\nTotal: 4\n"
+                         "Unique: 2\n\nyellow 3 (75%)\ngreen 1 (25%)\n\n"));
+    }
+
+    void traitSimulation() {
+        PunnettCalculation calculation;
+        calculation.setTraitLines({"Y:yellow", "y:green", "", "R:round", "r:wrinkled"});
+        QVERIFY(calculation.prepare(Inputs("YyRr", "YyRr", 5, 400, true)));
+        const QVector<PunnettRow> rows = calculation.rows(0, 27, true);
+        QCOMPARE(rows.size(), 4);
+        double sum = 0;
+        for (const PunnettRow& row : rows)
+            sum += row.ratio;
+        QCOMPARE(sum, 400.0);
+        const PunnettCalculation::TraitFindOutcome found =
+            calculation.findTraitPhenotype({"green", "round"}, true);
+        QVERIFY(found.found);
+        QCOMPARE(found.ratio, rows.at(3).ratio);
+        QVERIFY(calculation.prepare(Inputs("YyRr", "YyRr", 5, 0, true)));
+        QVERIFY(calculation.rows(0, 27, true).isEmpty());
+        QVERIFY(!calculation.findTraitPhenotype({"green", "round"}, true).found);
+    }
+
     void saveProgressSteps() {
         QCOMPARE(PunnettCalculation::saveProgressStep(0), quint64(1));
         QCOMPARE(PunnettCalculation::saveProgressStep(99), quint64(1));

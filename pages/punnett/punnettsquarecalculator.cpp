@@ -6,6 +6,7 @@
 #include "guard.h"
 #include "messagebox.h"
 #include "recordfile.h"
+#include "traits.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -103,6 +104,7 @@ void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
         QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Wrong syntax: "),
         QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Numbers genes in genotypes is not equale "),
         QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Wrong distance in: "),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot read file: "),
     };
     static const char* const wholeTexts[] = {
         QT_TRANSLATE_NOOP("PunnettSquareCalculator",
@@ -437,27 +439,112 @@ void PunnettSquareCalculator::EraseSecondParentGenotype() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Traits files. Not built yet: the Traits tab's buttons are wired but do nothing so far.
+// Traits files: the Traits tab shows the loaded file's two sections; the genes-combinations
+// table assembles a parent genotype from the offered genotypes of each gene.
 
 void PunnettSquareCalculator::OpenTraitsFile() {
-    // TODO(traits): open a traits file and fill the Traits tab.
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        const QString folder = Traits::TraitsFolder(AppSettings::appDir(), AppSettings::language());
+        const QString name = FileDialog::getOpenFileName(this, QStringLiteral("Open Traits file"), folder,
+                                                         QStringLiteral("Traits files (*.txt)"));
+        if (name.isEmpty())
+            return;
+        Traits::TraitsFileContent content;
+        EngineMessage message;
+        if (!Traits::ReadTraitsFile(name, content, message)) {
+            // The file that stays loaded keeps its name in the line edit.
+            ShowEngineMessage(message);
+            return;
+        }
+        const QString baseName = Traits::TraitsFileBaseName(name);
+        lineEdit_Traits->setText(baseName);
+        lineEdit_Traits->setToolTip(baseName);
+        traitLines = content.traitLines;
+        combinationLines = content.combinationLines;
+        // Both tables are refilled even from an empty section, so that they never show a
+        // section of the file loaded before.
+        FillGenesCombinations();
+        FillTraitsTable();
+        TraitsFileChanged();
+    });
 }
 
 void PunnettSquareCalculator::CloseTraitFile() {
-    // TODO(traits): forget the traits file and empty the Traits tab.
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        traitLines.clear();
+        combinationLines.clear();
+        wildTypeTrait.clear();
+        tableWidget_GenesCombinations->setRowCount(0);
+        genesCombinationsDelegate->SetItemLists({});
+        tableWidget_Traits->setRowCount(0);
+        tableWidget_TraitsGenotypes->setRowCount(0);
+        lineEdit_Traits->clear();
+        lineEdit_Traits->setToolTip(QString());
+        TraitsFileChanged();
+        if (calculation.resultType() == 5)
+            ClearResults();
+    });
+}
+
+// A new traits file (or none) makes the trait table and the trait phenotypes of the last
+// calculation stale; the models stay.
+void PunnettSquareCalculator::TraitsFileChanged() {
+    // TODO(traits): hand traitLines to the calculation.
+}
+
+void PunnettSquareCalculator::FillTraitsTable() {
+    const QList<Traits::TraitsTableRow> rows = Traits::TraitsTableRows(traitLines);
+    wildTypeTrait = Traits::WildTypeTraitOf(traitLines);
+    tableWidget_Traits->setRowCount(0);
+    tableWidget_Traits->setColumnCount(2);
+    tableWidget_Traits->setRowCount(rows.size());
+    for (int row = 0; row < rows.size(); ++row) {
+        const QString texts[] = {rows.at(row).gene, rows.at(row).trait};
+        for (int column = 0; column < 2; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            item->setFlags(Qt::ItemIsEnabled);
+            tableWidget_Traits->setItem(row, column, item);
+        }
+    }
+    tableWidget_Traits->resizeColumnsToContents();
+}
+
+void PunnettSquareCalculator::FillGenesCombinations() {
+    const QList<Traits::GeneCombination> genes = Traits::GenesCombinationsOf(combinationLines);
+    QList<QStringList> offered;
+    for (const Traits::GeneCombination& gene : genes)
+        offered.append(gene.genotypes);
+    tableWidget_GenesCombinations->setRowCount(0);
+    tableWidget_GenesCombinations->setColumnCount(2);
+    genesCombinationsDelegate->SetItemLists(offered);
+    tableWidget_GenesCombinations->setRowCount(genes.size());
+    for (int row = 0; row < genes.size(); ++row) {
+        auto* name = new QTableWidgetItem(genes.at(row).name);
+        name->setFlags(Qt::ItemIsEnabled);
+        tableWidget_GenesCombinations->setItem(row, 0, name);
+        tableWidget_GenesCombinations->setItem(row, 1, new QTableWidgetItem(offered.at(row).value(0)));
+    }
+    tableWidget_GenesCombinations->resizeColumnsToContents();
 }
 
 void PunnettSquareCalculator::ToFirstParentGenotype() {
-    // TODO(traits): lineEdit_FirstParentGenotype := ToParentGenotype().
+    runGuarded(this, PageTitle(), tr("Unexpected error"),
+               [&] { lineEdit_FirstParentGenotype->setText(ToParentGenotype()); });
 }
 
 void PunnettSquareCalculator::ToSecondParentGenotype() {
-    // TODO(traits): lineEdit_SecondParentGenotype := ToParentGenotype().
+    runGuarded(this, PageTitle(), tr("Unexpected error"),
+               [&] { lineEdit_SecondParentGenotype->setText(ToParentGenotype()); });
 }
 
 QString PunnettSquareCalculator::ToParentGenotype() {
-    // TODO(traits): the chosen genotypes of the genes-combinations table, joined.
-    return QString();
+    QStringList chosen;
+    for (int row = 0; row < tableWidget_GenesCombinations->rowCount(); ++row) {
+        const QTableWidgetItem* cell = tableWidget_GenesCombinations->item(row, 1);
+        if (cell != nullptr)
+            chosen.append(cell->data(Qt::DisplayRole).toString());
+    }
+    return Traits::ToParentGenotype(chosen);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -62,6 +62,10 @@ private:
     bool PrintRows(RowSink sink, int context, int firstRow, int rowCount, bool simulatedView,
                    const QString& errorText);
 
+    void FillTraitsTable();
+    void FillGenesCombinations();
+    void TraitsFileChanged();
+
     PunnettInputs ReadInputs() const;
     void ShowEngineMessage(const EngineMessage& message);
     QString PageTitle() const;
@@ -71,4 +75,10 @@ private:
     ComboBoxDelegate* combinationsDelegate = nullptr;      // column 0 of the Find tab's combinations
     ComboBoxDelegate* genesCombinationsDelegate = nullptr; // column 1 of the Traits tab's genes table
     int rowsPerPage = PunnettCalculation::RowsPerPage;
+
+    // The loaded traits file: its traits-section and genes-combinations lines, and the trait
+    // of its first wild-type ("+" or "<+>") line, which Find reads as "no other trait".
+    QStringList traitLines;
+    QStringList combinationLines;
+    QString wildTypeTrait;
 };

@@ -106,7 +106,58 @@ struct PageFixture {
         FileDialog::setNextAnswer(path);
         page.SaveToFile();
     }
+
+    // The Traits tab.
+    void openTraits(const QString& path) {
+        FileDialog::setNextAnswer(path);
+        QTest::mouseClick(get<QPushButton>("pushButton_OpenFile"), Qt::LeftButton);
+    }
+    void closeTraits() { QTest::mouseClick(get<QPushButton>("pushButton_CloseFile"), Qt::LeftButton); }
+    QString writeTraits(const QString& name, const QByteArray& content) {
+        const QString path = seams.tempPath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    // A table's rows as "cell 0|cell 1|...".
+    QStringList tableRows(const char* name) {
+        QTableWidget* table = get<QTableWidget>(name);
+        QStringList out;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columnCount(); ++c)
+                cells << (table->item(r, c) != nullptr ? table->item(r, c)->text() : QString("-"));
+            out << cells.join('|');
+        }
+        return out;
+    }
+    QString traitsName() { return get<QLineEdit>("lineEdit_Traits")->text(); }
+    QStringList geneChoices(int row) {
+        QTableWidget* table = get<QTableWidget>("tableWidget_GenesCombinations");
+        table->openPersistentEditor(table->item(row, 1));
+        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, 1)));
+        QStringList items;
+        for (int i = 0; combo != nullptr && i < combo->count(); ++i)
+            items << combo->itemText(i);
+        table->closePersistentEditor(table->item(row, 1));
+        return items;
+    }
+    void chooseGene(int row, const QString& text) {
+        get<QTableWidget>("tableWidget_GenesCombinations")->item(row, 1)->setText(text);
+    }
 };
+
+QString exampleTraits(const QString& name) {
+    return AppSettings::appDir() + "/Traits files/" + name;
+}
+
+// The page's ToParentGenotype(): the chosen genotypes of the genes-combinations table.
+QString ToParentOf(PageFixture& f) {
+    QString text;
+    QMetaObject::invokeMethod(&f.page, "ToParentGenotype", Qt::DirectConnection, Q_RETURN_ARG(QString, text));
+    return text;
+}
 
 MessageBox::Message initRefusal() {
     return {"Punnett Square Calculator", "Cannot initialize! Data is wrong!"};
@@ -156,6 +207,15 @@ private slots:
     void saveReportsFilesItCannotWrite();
     void savedSimulationWithoutCountsHasHeadingOnly();
     void traitsTypeWithoutTraitsFileIsRefused();
+
+    void openDialogStartsInTheTraitsFolder_data();
+    void openDialogStartsInTheTraitsFolder();
+    void openShowsBothSectionsOfAnExample();
+    void toFirstAndToSecondAssembleTheParent();
+    void emptySectionEmptiesItsTable();
+    void unreadableFileKeepsTheLoadedOne();
+    void binaryFileIsRefusedByTheCalculation();
+    void closeForgetsTheFile();
     void speaksRussian();
 };
 
@@ -708,6 +768,151 @@ void TestPunnettPage::traitsTypeWithoutTraitsFileIsRefused() {
     f.cross("Aa", "Aa", 5);
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
     QCOMPARE(f.rows(), QStringList());
+}
+
+void TestPunnettPage::openDialogStartsInTheTraitsFolder_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("English") << "en_US"
+                             << "/Traits files";
+    QTest::newRow("Russian") << "ru_RU"
+                             << "/Traits files/ru_RU";
+}
+
+void TestPunnettPage::openDialogStartsInTheTraitsFolder() {
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    PageFixture f;
+    AppSettings::open()->setValue("punnett/Language", language);
+    f.openTraits(QString());
+    QCOMPARE(FileDialog::lastRequest().caption, QString("Open Traits file"));
+    QCOMPARE(FileDialog::lastRequest().dir, AppSettings::appDir() + folder);
+    QCOMPARE(FileDialog::lastRequest().filter, QString("Traits files (*.txt)"));
+    QVERIFY(QFileInfo(FileDialog::lastRequest().dir).isDir());
+    // Cancelled: nothing changes.
+    QCOMPARE(f.traitsName(), QString());
+    QCOMPARE(f.get<QTableWidget>("tableWidget_Traits")->rowCount(), 0);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::openShowsBothSectionsOfAnExample() {
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.traitsName(), QString("Mendel's peas - seed colour and shape"));
+    QCOMPARE(f.get<QLineEdit>("lineEdit_Traits")->toolTip(), f.traitsName());
+    QCOMPARE(f.tableRows("tableWidget_Traits"),
+             (QStringList{"Y|yellow", "y|green", "|", "R|round", "r|wrinkled"}));
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"), (QStringList{"Seed colour|YY", "Seed shape|RR"}));
+    QCOMPARE(f.geneChoices(0), (QStringList{"YY", "Yy", "yy"}));
+    QCOMPARE(f.geneChoices(1), (QStringList{"RR", "Rr", "rr"}));
+    // The names and the traits are shown, not edited.
+    QTableWidget* genes = f.get<QTableWidget>("tableWidget_GenesCombinations");
+    QVERIFY(!(genes->item(0, 0)->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable)));
+    QVERIFY(genes->item(0, 1)->flags() & Qt::ItemIsEditable);
+    QTableWidget* traits = f.get<QTableWidget>("tableWidget_Traits");
+    QVERIFY(!(traits->item(0, 1)->flags() & (Qt::ItemIsEditable | Qt::ItemIsSelectable)));
+}
+
+void TestPunnettPage::toFirstAndToSecondAssembleTheParent() {
+    PageFixture f;
+    f.openTraits(f.writeTraits("lists.txt", "A:x\n{\nColor:A a\n!Blood:<IA><IA> <IA><i>\nB b\n}\n"));
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"),
+             (QStringList{"Color|AA", "!Blood|<IA><IA>", "|BB"}));
+    QCOMPARE(f.geneChoices(1), (QStringList{"<IA><IA>", "<IA><i>"}));
+    QCOMPARE(f.geneChoices(2), (QStringList{"BB", "Bb", "bb"}));
+
+    f.cross("Aa", "Aa", 3);
+    QCOMPARE(f.unique(), QString("3"));
+    f.chooseGene(0, "Aa");
+    f.chooseGene(1, "<IA><i>");
+    f.chooseGene(2, "Bb");
+    QTest::mouseClick(f.get<QPushButton>("pushButton_ToFirst"), Qt::LeftButton);
+    QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->text(), QString("Aa<IA><i>Bb"));
+    QCOMPARE(f.get<QLineEdit>("lineEdit_SecondParentGenotype")->text(), QString("Aa"));
+    f.chooseGene(0, "aa");
+    QTest::mouseClick(f.get<QPushButton>("pushButton_ToSecond"), Qt::LeftButton);
+    QCOMPARE(f.get<QLineEdit>("lineEdit_SecondParentGenotype")->text(), QString("aa<IA><i>Bb"));
+    QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->text(), QString("Aa<IA><i>Bb"));
+    // The new parents are what the next calculation crosses.
+    f.selectType(1);
+    f.calculate();
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.unique(), QString("8"));
+}
+
+void TestPunnettPage::emptySectionEmptiesItsTable() {
+    PageFixture f;
+    const QString both = f.writeTraits("both.txt", "A:yellow\n+:wild\n{\nColor:A a\n}\n");
+    const QString traitsOnly = f.writeTraits("traits only.txt", "B:tall\nb:short\n");
+    const QString genesOnly = f.writeTraits("genes only.txt", "{\nSize:B b\n}\n");
+    f.openTraits(both);
+    QCOMPARE(f.tableRows("tableWidget_Traits"), (QStringList{"A|yellow", "+|wild"}));
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"), QStringList{"Color|AA"});
+
+    f.openTraits(traitsOnly);
+    QCOMPARE(f.traitsName(), QString("traits only"));
+    QCOMPARE(f.tableRows("tableWidget_Traits"), (QStringList{"B|tall", "b|short"}));
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"), QStringList());
+    QCOMPARE(ToParentOf(f), QString());
+
+    f.openTraits(genesOnly);
+    QCOMPARE(f.tableRows("tableWidget_Traits"), QStringList());
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"), QStringList{"Size|BB"});
+    // Without a traits section trait phenotypes cannot be named.
+    f.cross("Bb", "Bb", 5);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
+    QCOMPARE(f.rows(), QStringList());
+}
+
+void TestPunnettPage::unreadableFileKeepsTheLoadedOne() {
+    PageFixture f;
+    f.openTraits(exampleTraits("ABO blood groups.txt"));
+    const QStringList traits = f.tableRows("tableWidget_Traits");
+    const QString missing = f.seams.tempPath("no such file.txt");
+    f.openTraits(missing);
+    const QList<MessageBox::Message> messages = f.seams.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QString("Punnett Squre Calculator"));
+    QVERIFY2(messages.first().text.startsWith("Cannot read file: " + missing + " "),
+             qPrintable(messages.first().text));
+    QVERIFY(messages.first().text.size() > QString("Cannot read file: " + missing + " ").size());
+    // The loaded file stays, under its own name.
+    QCOMPARE(f.traitsName(), QString("ABO blood groups"));
+    QCOMPARE(f.tableRows("tableWidget_Traits"), traits);
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"), QStringList{"ABO gene|<IA><IA>"});
+}
+
+void TestPunnettPage::binaryFileIsRefusedByTheCalculation() {
+    PageFixture f;
+    QByteArray data("\x00\x01\x02\n{\n\xff\xfe:\x00\n", 11);
+    for (int b = 0; b < 4096; ++b)
+        data.append(char((b * 37) & 0xFF));
+    f.openTraits(f.writeTraits("binary.txt", data));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.traitsName(), QString("binary"));
+    QVERIFY(f.get<QTableWidget>("tableWidget_Traits")->rowCount() > 0);
+    // Whatever the genes table offers, To First pastes text and nothing breaks.
+    QTest::mouseClick(f.get<QPushButton>("pushButton_ToFirst"), Qt::LeftButton);
+    f.cross("Aa", "Aa", 5);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
+    QCOMPARE(f.rows(), QStringList());
+}
+
+void TestPunnettPage::closeForgetsTheFile() {
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.cross("Aa", "Aa", 3);
+    f.closeTraits();
+    QCOMPARE(f.traitsName(), QString());
+    QCOMPARE(f.get<QLineEdit>("lineEdit_Traits")->toolTip(), QString());
+    QCOMPARE(f.tableRows("tableWidget_Traits"), QStringList());
+    QCOMPARE(f.tableRows("tableWidget_GenesCombinations"), QStringList());
+    QCOMPARE(ToParentOf(f), QString());
+    // The last calculation was not of trait phenotypes: its results stay.
+    QCOMPARE(f.rows(), (QStringList{"aa 1 25", "Aa 2 50", "AA 1 25"}));
+    f.cross("Aa", "Aa", 5);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
 }
 
 void TestPunnettPage::speaksRussian() {

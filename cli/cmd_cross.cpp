@@ -37,7 +37,9 @@ QString findUsage() {
     return QStringLiteral(
         "punnett find FIRST [SECOND] --object PIECE[,PIECE...] [--type ...] [--letters N]\n"
         "             [--sample N --simulate --seed N] [--traits FILE --from-phenotypes]\n"
-        "    The Find tab: one PIECE per gene block. Prints \"Frequency (%): X\" and \"Ratio: Y\".\n");
+        "    The Find tab: one PIECE per gene block (one trait per gene group for --type traits).\n"
+        "    Prints \"Frequency (%): X\" and \"Ratio: Y\"; for trait phenotypes then one line per\n"
+        "    genotype: genotype, ratio, share (tab separated).\n");
 }
 
 namespace {
@@ -192,6 +194,15 @@ bool IsTerminal(QTextStream& stream) {
 
 // Prepares like the page's "Calculate"; returns -1 when done, else the exit status.
 int Prepare(PunnettCalculation& calculation, const Options& options, QTextStream& err) {
+    if (!options.traitsFile.isEmpty()) {
+        Traits::TraitsFileContent content;
+        EngineMessage message;
+        if (!Traits::ReadTraitsFile(options.traitsFile, content, message)) {
+            PrintMessages(err, {message});
+            return 1;
+        }
+        calculation.setTraitLines(content.traitLines);
+    }
     const bool showProgress =
         options.inputs.simulate && options.inputs.sampleSize >= 1000000 && IsTerminal(err);
     if (showProgress) {
@@ -301,6 +312,35 @@ int WriteRows(const PunnettCalculation& calculation, bool simulated, Format form
     return 0;
 }
 
+// The Find tab for trait phenotypes: one trait per gene group, then the genotypes that give
+// the phenotype: genotype, ratio, share of the cross ( share within the phenotype ).
+int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& options, QTextStream& out,
+                       QTextStream& err) {
+    const int groups = calculation.findChoices().size();
+    if (options.object.size() != groups)
+        return UsageError(err, QStringLiteral("find"),
+                          QStringLiteral("--object needs %1 trait(s), one per gene group").arg(groups));
+    PunnettCalculation::TraitFindOutcome outcome;
+    try {
+        outcome = calculation.findTraitPhenotype(options.object, options.inputs.simulate);
+    } catch (const std::bad_alloc&) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        return 1;
+    } catch (...) {
+        outcome.found = false;
+    }
+    if (!outcome.found) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot find this phenotype!")}});
+        return 1;
+    }
+    out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
+        << "Ratio: " << FormatNumber(outcome.ratio) << '\n';
+    for (const Traits::TraitGenotypeRow& row : outcome.genotypes)
+        out << row.text << '\t' << FormatNumber(row.ratio) << '\t' << Traits::TraitGenotypeShareText(row)
+            << '\n';
+    return 0;
+}
+
 } // namespace
 
 int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -367,6 +407,8 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     const int prepared = Prepare(calculation, options, err);
     if (prepared >= 0)
         return prepared;
+    if (calculation.resultType() == 5)
+        return FindTraitPhenotype(calculation, options, out, err);
     const int blocks = calculation.models().size();
     if (options.object.size() != blocks)
         return UsageError(err, QStringLiteral("find"),

@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -157,6 +159,44 @@ private slots:
         const Run cross = Punnett({"cross", "--help"});
         QCOMPARE(cross.status, 0);
         QVERIFY(cross.out.contains("--format text|csv|json"));
+    }
+
+    // Trait phenotypes from a traits file: the saved block and the Find tab.
+    void traits() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("peas.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Y:yellow\ny:green\n{\nSeed colour:Y y\n}\n");
+        file.close();
+
+        const Run cross = Punnett({"cross", "Yy", "--type", "traits", "--traits", path, "--with-genotypes"});
+        QCOMPARE(cross.err, QString());
+        QCOMPARE(cross.out,
+                 QString("Parents genotypes - Yy X Yy crossing phenotypes: \n\nTotal: 4\nUnique: 2\n\n"
+                         "yellow 3 (75%)\n\tYy 2 (50% (66.6667%) )\n\tYY 1 (25% (33.3333%) )\n"
+                         "green 1 (25%)\n\tyy 1 (25% (100%) )\n\n"));
+
+        const Run find = Punnett({"find", "Yy", "--type", "traits", "--traits", path, "--object", "yellow"});
+        QCOMPARE(find.err, QString());
+        QCOMPARE(find.out,
+                 QString("Frequency (%): 75\nRatio: 3\nYy\t2\t50 ( 66.6667 )\nYY\t1\t25 ( 33.3333 )\n"));
+        QCOMPARE(find.status, 0);
+
+        const Run absent = Punnett({"find", "Yy", "--type", "traits", "--traits", path, "--object", "blue"});
+        QCOMPARE(absent.err, QString("Punnett Square Calculator: Cannot find this phenotype!\n"));
+        QCOMPARE(absent.status, 1);
+
+        const Run noFile = Punnett({"cross", "Yy", "--type", "traits"});
+        QCOMPARE(noFile.err, QString("Punnett Square Calculator: Cannot initialize! Data is wrong!\n"));
+        QCOMPARE(noFile.status, 1);
+
+        const Run missing =
+            Punnett({"cross", "Yy", "--type", "traits", "--traits", dir.filePath("none.txt")});
+        QVERIFY2(missing.err.startsWith("Punnett Squre Calculator: Cannot read file: "),
+                 qPrintable(missing.err));
+        QCOMPARE(missing.out, QString());
+        QCOMPARE(missing.status, 1);
     }
 
     // A fixed seed gives the same sample; the counts add up to it.

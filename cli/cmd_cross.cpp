@@ -187,6 +187,19 @@ void PrintMessages(QTextStream& err, const QList<EngineMessage>& messages) {
         err << message.title << ": " << message.text << '\n';
 }
 
+// A results stream that could not take everything (a full disk, a closed pipe) is a failure.
+int CheckWritten(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return 0;
+    const QIODevice* device = out.device();
+    err << "punnett: cannot write the results: "
+        << (device && !device->errorString().isEmpty() ? device->errorString()
+                                                       : QStringLiteral("write failed"))
+        << '\n';
+    return 1;
+}
+
 bool IsTerminal(QTextStream& stream) {
     auto* file = qobject_cast<QFile*>(stream.device());
     return file && file->handle() >= 0 && isatty(file->handle());
@@ -281,7 +294,7 @@ QString JsonNumber(double value) {
     return FormatNumber(value);
 }
 
-int WriteRows(const PunnettCalculation& calculation, bool simulated, Format format, QTextStream& out) {
+void WriteRows(const PunnettCalculation& calculation, bool simulated, Format format, QTextStream& out) {
     if (format == Format::Csv) {
         out << "type,ratio,probability\n";
     } else {
@@ -309,7 +322,6 @@ int WriteRows(const PunnettCalculation& calculation, bool simulated, Format form
     }
     if (format == Format::Json)
         out << "]}\n";
-    return 0;
 }
 
 // The Find tab for trait phenotypes: one trait per gene group, then the genotypes that give
@@ -338,7 +350,7 @@ int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& opt
     for (const Traits::TraitGenotypeRow& row : outcome.genotypes)
         out << row.text << '\t' << FormatNumber(row.ratio) << '\t' << Traits::TraitGenotypeShareText(row)
             << '\n';
-    return 0;
+    return CheckWritten(out, err);
 }
 
 } // namespace
@@ -365,8 +377,10 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
     const QString failure = simulated ? QStringLiteral("Cannot generate objects random statistics!")
                                       : QStringLiteral("Cannot print objects!");
     try {
-        if (options.format != Format::Text)
-            return WriteRows(calculation, simulated, options.format, out);
+        if (options.format != Format::Text) {
+            WriteRows(calculation, simulated, options.format, out);
+            return CheckWritten(out, err);
+        }
 
         const bool showProgress = IsTerminal(err) && calculation.uniqueCount() >= 100000;
         PunnettCalculation::SaveProgressHook progress;
@@ -391,7 +405,7 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         PrintMessages(err, {{kTitle, failure}});
         return 1;
     }
-    return 0;
+    return CheckWritten(out, err);
 }
 
 int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -428,7 +442,7 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
         << "Ratio: " << FormatNumber(outcome.ratio) << '\n';
-    return 0;
+    return CheckWritten(out, err);
 }
 
 } // namespace Cli

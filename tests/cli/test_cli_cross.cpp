@@ -199,6 +199,26 @@ private slots:
         QCOMPARE(missing.status, 1);
     }
 
+    // Results that cannot be written (a full disk) are a failure, not a success.
+    void fullDevice_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("cross") << QStringList{"cross", "AaBbCcDdEeFf", "--type", "genotypes"};
+        QTest::newRow("csv") << QStringList{"cross", "AaBbCcDdEeFf", "--format", "csv"};
+        QTest::newRow("find") << QStringList{"find", "Aa", "--object", "A"};
+    }
+    void fullDevice() {
+        QFETCH(QStringList, arguments);
+        QFile full("/dev/full");
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full here");
+        QTextStream out(&full);
+        QString errors;
+        QTextStream err(&errors);
+        QCOMPARE(Cli::run(arguments, out, err), 1);
+        err.flush();
+        QVERIFY2(errors.startsWith("punnett: cannot write the results: "), qPrintable(errors));
+    }
+
     // A fixed seed gives the same sample; the counts add up to it.
     void seededSimulation() {
         const QStringList arguments{"cross",      "AaBb",   "--type", "genotypes", "--sample", "1000",

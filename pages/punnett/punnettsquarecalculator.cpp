@@ -358,8 +358,6 @@ bool PunnettSquareCalculator::PrintObjectsRandomStatistics(RowSink sink, int con
                      tr("Cannot generate objects random statistics!"));
 }
 
-// TODO(traits): trait phenotypes are not listed by the calculation yet (a type-5 calculation
-// is refused before anything is printed); these two keep their messages for when they are.
 bool PunnettSquareCalculator::PrintPhenotypes(RowSink sink, int context, int firstRow, int rowCount) {
     return PrintRows(sink, context, firstRow, rowCount, false, tr("Cannot print phenotypes!"));
 }
@@ -376,10 +374,10 @@ bool PunnettSquareCalculator::PrintPhenotypesRandomStatistics(RowSink sink, int 
 // Find
 
 void PunnettSquareCalculator::FillFindCombinations(int type) {
-    QList<QStringList> choices;
-    if (type != 5)
-        choices = calculation.findChoices();
-    // TODO(traits): for type 5 the rows are the trait names of each gene group.
+    // Types 1 to 4: one row per model with its texts; type 5: one row per gene group of the
+    // trait table with its trait names.
+    Q_UNUSED(type);
+    const QList<QStringList> choices = calculation.findChoices();
     combinationsDelegate->SetItemLists(choices);
     tableWidget_ObjectsCombinations->setRowCount(choices.size());
     tableWidget_ObjectsCombinations->setColumnCount(1);
@@ -391,11 +389,14 @@ void PunnettSquareCalculator::FillFindCombinations(int type) {
 
 void PunnettSquareCalculator::CalculateFindResults() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
-        // TODO(traits): type 5 searches the trait phenotypes instead.
         QStringList pieces;
         for (int row = 0; row < tableWidget_ObjectsCombinations->rowCount(); ++row) {
             const QTableWidgetItem* cell = tableWidget_ObjectsCombinations->item(row, 0);
             pieces << (cell != nullptr ? cell->data(Qt::DisplayRole).toString() : QString());
+        }
+        if (calculation.resultType() == 5) {
+            FindTraitPhenotype(pieces);
+            return;
         }
         FindOutcome outcome;
         try {
@@ -411,6 +412,36 @@ void PunnettSquareCalculator::CalculateFindResults() {
         lineEdit_Ratio->setText(QString::number(outcome.ratio, 'g', 6));
         tableWidget_TraitsGenotypes->setRowCount(0);
     });
+}
+
+// The trait phenotype chosen row by row: its frequency and ratio, and the genotypes that give
+// it with their ratios and shares ("share of the cross ( share within the phenotype )").
+void PunnettSquareCalculator::FindTraitPhenotype(const QStringList& chosenTraits) {
+    PunnettCalculation::TraitFindOutcome outcome;
+    try {
+        outcome = calculation.findTraitPhenotype(chosenTraits, checkBox_RandomStatistic->isChecked());
+    } catch (const std::out_of_range&) {
+        outcome.found = false;
+    }
+    if (!outcome.found) {
+        MessageBox::warning(this, PageTitle(), tr("Cannot find this phenotype!"));
+        return;
+    }
+    tableWidget_TraitsGenotypes->setRowCount(0);
+    tableWidget_TraitsGenotypes->setColumnCount(3);
+    tableWidget_TraitsGenotypes->setRowCount(outcome.genotypes.size());
+    for (int row = 0; row < outcome.genotypes.size(); ++row) {
+        const Traits::TraitGenotypeRow& genotype = outcome.genotypes.at(row);
+        tableWidget_TraitsGenotypes->setItem(row, 0, new QTableWidgetItem(genotype.text));
+        auto* ratio = new QTableWidgetItem;
+        ratio->setData(Qt::DisplayRole, genotype.ratio);
+        tableWidget_TraitsGenotypes->setItem(row, 1, ratio);
+        tableWidget_TraitsGenotypes->setItem(row, 2,
+                                             new QTableWidgetItem(Traits::TraitGenotypeShareText(genotype)));
+    }
+    lineEdit_Frequency->setText(QString::number(outcome.frequency * 100.0, 'g', 6));
+    lineEdit_Ratio->setText(QString::number(outcome.ratio, 'g', 6));
+    tableWidget_TraitsGenotypes->resizeColumnsToContents();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,7 +504,6 @@ void PunnettSquareCalculator::CloseTraitFile() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         traitLines.clear();
         combinationLines.clear();
-        wildTypeTrait.clear();
         tableWidget_GenesCombinations->setRowCount(0);
         genesCombinationsDelegate->SetItemLists({});
         tableWidget_Traits->setRowCount(0);
@@ -489,12 +519,11 @@ void PunnettSquareCalculator::CloseTraitFile() {
 // A new traits file (or none) makes the trait table and the trait phenotypes of the last
 // calculation stale; the models stay.
 void PunnettSquareCalculator::TraitsFileChanged() {
-    // TODO(traits): hand traitLines to the calculation.
+    calculation.setTraitLines(traitLines);
 }
 
 void PunnettSquareCalculator::FillTraitsTable() {
     const QList<Traits::TraitsTableRow> rows = Traits::TraitsTableRows(traitLines);
-    wildTypeTrait = Traits::WildTypeTraitOf(traitLines);
     tableWidget_Traits->setRowCount(0);
     tableWidget_Traits->setColumnCount(2);
     tableWidget_Traits->setRowCount(rows.size());
@@ -570,6 +599,11 @@ void PunnettSquareCalculator::AppendToFile() {
         if (path.isEmpty())
             return;
         const bool simulatedView = checkBox_RandomStatistic->isChecked();
+        const bool traits = calculation.resultType() == 5;
+        calculation.setWithGenotypes(
+            AppSettings::open()
+                ->value(QStringLiteral("punnett/TraitsPhenotypesWithGenotypes"), false)
+                .toBool());
         SaveOutcome outcome = SaveOutcome::NothingToSave;
         QString printError; // a failure while writing the result lines
         std::unique_ptr<SaveProgress> progress;
@@ -588,8 +622,12 @@ void PunnettSquareCalculator::AppendToFile() {
             } catch (const std::bad_alloc&) {
                 printError = tr("Cannot allocate mamory");
             } catch (...) {
-                printError = simulatedView ? tr("Cannot generate objects random statistics!")
-                                           : tr("Cannot print objects!");
+                if (traits)
+                    printError = simulatedView ? tr("Cannot generate phenotypes random statistics!")
+                                               : tr("Cannot print phenotypes!");
+                else
+                    printError = simulatedView ? tr("Cannot generate objects random statistics!")
+                                               : tr("Cannot print objects!");
             }
         });
         progress.reset();

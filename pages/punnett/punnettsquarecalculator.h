@@ -52,6 +52,7 @@ private:
     bool PrepareResults();
     void ResetResultsTable();
     void FillFindCombinations(int type);
+    void FindTraitPhenotype(const QStringList& chosenTraits);
     void AddResultRow(int context, int absoluteIndex, int row, const QString& text, double ratio,
                       double probability);
 
@@ -76,9 +77,7 @@ private:
     ComboBoxDelegate* genesCombinationsDelegate = nullptr; // column 1 of the Traits tab's genes table
     int rowsPerPage = PunnettCalculation::RowsPerPage;
 
-    // The loaded traits file: its traits-section and genes-combinations lines, and the trait
-    // of its first wild-type ("+" or "<+>") line, which Find reads as "no other trait".
+    // The loaded traits file: its traits-section and genes-combinations lines.
     QStringList traitLines;
     QStringList combinationLines;
-    QString wildTypeTrait;
 };

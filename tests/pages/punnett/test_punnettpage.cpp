@@ -86,13 +86,12 @@ struct PageFixture {
 
     QStringList findChoices(int row) {
         QTableWidget* table = get<QTableWidget>("tableWidget_ObjectsCombinations");
-        table->editItem(table->item(row, 0));
-        QComboBox* combo = table->findChild<QComboBox*>();
+        table->openPersistentEditor(table->item(row, 0));
+        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, 0)));
         QStringList items;
         for (int i = 0; combo != nullptr && i < combo->count(); ++i)
             items << combo->itemText(i);
-        if (combo != nullptr)
-            table->closePersistentEditor(table->item(row, 0));
+        table->closePersistentEditor(table->item(row, 0));
         return items;
     }
     void choose(int row, const QString& text) {
@@ -216,6 +215,18 @@ private slots:
     void unreadableFileKeepsTheLoadedOne();
     void binaryFileIsRefusedByTheCalculation();
     void closeForgetsTheFile();
+
+    void namesTraitPhenotypesOfAnExample();
+    void fromPhenotypesRenamesTheCross();
+    void unnamedResultsShowAsUnknown();
+    void findsATraitPhenotypeWithItsGenotypes_data();
+    void findsATraitPhenotypeWithItsGenotypes();
+    void findsASimulatedTraitPhenotype();
+    void simulatedTraitsWithoutASampleShowNothing();
+    void savesTraitPhenotypesWithGenotypeLines_data();
+    void savesTraitPhenotypesWithGenotypeLines();
+    void savesSimulatedTraitPhenotypes();
+    void closingTheFileClearsTraitResults();
     void speaksRussian();
 };
 
@@ -913,6 +924,234 @@ void TestPunnettPage::closeForgetsTheFile() {
     QCOMPARE(f.rows(), (QStringList{"aa 1 25", "Aa 2 50", "AA 1 25"}));
     f.cross("Aa", "Aa", 5);
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{initRefusal()});
+}
+
+void TestPunnettPage::namesTraitPhenotypesOfAnExample() {
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.cross("YyRr", "YyRr", 5);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.total(), QString("16"));
+    QCOMPARE(f.unique(), QString("4"));
+    QCOMPARE(f.rows(), (QStringList{"yellow wrinkled 3 18.75", "yellow round 9 56.25",
+                                    "green wrinkled 1 6.25", "green round 3 18.75"}));
+    QCOMPARE(f.shownPosition(3), 4);
+    QVERIFY(!f.scroll()->isEnabled());
+    // Find offers the trait names of each gene group.
+    QCOMPARE(f.findChoices(0), (QStringList{"yellow", "green"}));
+    QCOMPARE(f.findChoices(1), (QStringList{"round", "wrinkled"}));
+}
+
+void TestPunnettPage::fromPhenotypesRenamesTheCross() {
+    PageFixture f;
+    f.openTraits(f.writeTraits("zygosity.txt", "A a:heterozygous\nA A:dominant homozygous\na a:recessive\n"));
+    f.cross("Aa", "Aa", 5);
+    QCOMPARE(f.rows(), (QStringList{"recessive 1 25", "heterozygous 2 50", "dominant homozygous 1 25"}));
+    // Named from phenotypes, where each result has one allele, no rule matches.
+    f.get<QCheckBox>("checkBox_TraitsPhenotypes")->setChecked(true);
+    f.calculate();
+    QCOMPARE(f.rows(), QStringList{"unknown 4 100"});
+    f.get<QCheckBox>("checkBox_TraitsPhenotypes")->setChecked(false);
+    f.calculate();
+    QCOMPARE(f.rows(), (QStringList{"recessive 1 25", "heterozygous 2 50", "dominant homozygous 1 25"}));
+    // A newly opened file renames the same cross.
+    f.openTraits(f.writeTraits("colour.txt", "A:yellow\na:green\n"));
+    f.calculate();
+    QCOMPARE(f.rows(), (QStringList{"yellow 3 75", "green 1 25"}));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::unnamedResultsShowAsUnknown() {
+    PageFixture f;
+    f.openTraits(f.writeTraits("one.txt", "A:yellow\n"));
+    f.cross("Aa", "Aa", 5);
+    QCOMPARE(f.rows(), (QStringList{"yellow 3 75", "unknown 1 25"}));
+}
+
+void TestPunnettPage::findsATraitPhenotypeWithItsGenotypes_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("parents");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QStringList>("genotypes");
+    QTest::newRow("peas, yellow round") << "Mendel's peas - seed colour and shape.txt"
+                                        << "YyRr" << QStringList{"yellow", "round"} << "56.25"
+                                        << "9"
+                                        << QStringList{"YyRr|4|25 ( 44.4444 )", "YYRr|2|12.5 ( 22.2222 )",
+                                                       "YyRR|2|12.5 ( 22.2222 )", "YYRR|1|6.25 ( 11.1111 )"};
+    // The wild-type trait stands for "no other trait": yellow with the coloured (wild) choice
+    // is plain yellow; the white gene's "!" trait hides the colour.
+    QTest::newRow("squash, wild type")
+        << "Summer squash fruit colour - dominant epistasis.txt"
+        << "YyWw" << QStringList{"yellow", "coloured"} << "18.75"
+        << "3" << QStringList{"Yyww|2|12.5 ( 66.6667 )", "YYww|1|6.25 ( 33.3333 )"};
+    QTest::newRow("squash, white") << "Summer squash fruit colour - dominant epistasis.txt"
+                                   << "YyWw" << QStringList{"green", "!white"} << "75"
+                                   << "12"
+                                   << QStringList{"yyWw|2|12.5 ( 16.6667 )", "YyWw|4|25 ( 33.3333 )",
+                                                  "YYWw|2|12.5 ( 16.6667 )", "yyWW|1|6.25 ( 8.33333 )",
+                                                  "YyWW|2|12.5 ( 16.6667 )", "YYWW|1|6.25 ( 8.33333 )"};
+}
+
+void TestPunnettPage::findsATraitPhenotypeWithItsGenotypes() {
+    QFETCH(QString, file);
+    QFETCH(QString, parents);
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, frequency);
+    QFETCH(QString, ratio);
+    QFETCH(QStringList, genotypes);
+    PageFixture f;
+    f.openTraits(exampleTraits(file));
+    f.cross(parents, parents, 5);
+    for (int row = 0; row < chosen.size(); ++row)
+        f.choose(row, chosen.at(row));
+    f.find();
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.frequency(), frequency);
+    QCOMPARE(f.ratio(), ratio);
+    QCOMPARE(f.tableRows("tableWidget_TraitsGenotypes"), genotypes);
+
+    // A phenotype the cross does not have.
+    f.choose(chosen.size() - 1, "purple");
+    f.find();
+    QCOMPARE(f.seams.messages(),
+             (QList<MessageBox::Message>{{"Punnett Square Calculator", "Cannot find this phenotype!"}}));
+    QCOMPARE(f.frequency(), frequency);
+    // Calculate empties the answer and the genotype table.
+    f.calculate();
+    QCOMPARE(f.frequency(), QString());
+    QCOMPARE(f.tableRows("tableWidget_TraitsGenotypes"), QStringList());
+}
+
+void TestPunnettPage::findsASimulatedTraitPhenotype() {
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.setParents("YyRr", "YyRr");
+    f.selectType(5);
+    f.simulate(1000);
+    f.calculate();
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.total(), QString("1000"));
+    const QStringList rows = f.rows();
+    QCOMPARE(rows.size(), 4);
+    int sum = 0;
+    QString yellowRound;
+    for (const QString& row : rows) {
+        const QStringList parts = row.split(' ');
+        sum += parts.at(2).toInt();
+        QCOMPARE(parts.at(3).toDouble(), parts.at(2).toDouble() / 10.0);
+        if (row.startsWith("yellow round "))
+            yellowRound = parts.at(2);
+    }
+    QCOMPARE(sum, 1000);
+
+    f.choose(0, "yellow");
+    f.choose(1, "round");
+    f.find();
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    const int count = yellowRound.toInt();
+    QCOMPARE(f.ratio(), yellowRound);
+    QCOMPARE(f.frequency(), QString::number(count / 10.0, 'g', 6));
+    // Each genotype gets the phenotype's simulated share in proportion to its frequency; the
+    // share within the phenotype is the genotype's exact share, at most 100 per cent.
+    QTableWidget* genotypes = f.get<QTableWidget>("tableWidget_TraitsGenotypes");
+    QCOMPARE(genotypes->rowCount(), 4);
+    double ratioSum = 0.0;
+    for (int r = 0; r < 4; ++r)
+        ratioSum += genotypes->item(r, 1)->data(Qt::DisplayRole).toDouble();
+    QVERIFY(qAbs(ratioSum - count) < 1e-9);
+    QCOMPARE(genotypes->item(0, 0)->text(), QString("YyRr"));
+    QCOMPARE(genotypes->item(0, 2)->text(), QString::number(count / 10.0 * 4 / 9, 'g', 6) + " ( 44.4444 )");
+
+    // With "Simulate statistic" turned off after the calculation, Find gives the exact answer.
+    f.get<QCheckBox>("checkBox_RandomStatistic")->setChecked(false);
+    f.find();
+    QCOMPARE(f.frequency(), QString("56.25"));
+    QCOMPARE(f.ratio(), QString("562.5"));
+}
+
+void TestPunnettPage::simulatedTraitsWithoutASampleShowNothing() {
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.setParents("Yy", "Yy");
+    f.selectType(5);
+    f.simulate(0);
+    f.calculate();
+    QCOMPARE(f.rows(), QStringList());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    f.choose(0, "yellow");
+    f.choose(1, "round");
+    f.find();
+    QCOMPARE(f.seams.messages(),
+             (QList<MessageBox::Message>{{"Punnett Square Calculator", "Cannot find this phenotype!"}}));
+}
+
+void TestPunnettPage::savesTraitPhenotypesWithGenotypeLines_data() {
+    QTest::addColumn<bool>("withGenotypes");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("phenotypes only") << false << "yellow 3 (75%)\ngreen 1 (25%)\n";
+    QTest::newRow("with genotypes") << true
+                                    << "yellow 3 (75%)\n\tYy 2 (50% (66.6667%) )\n\tYY 1 (25% (33.3333%) )\n"
+                                       "green 1 (25%)\n\tyy 1 (25% (100%) )\n";
+}
+
+void TestPunnettPage::savesTraitPhenotypesWithGenotypeLines() {
+    QFETCH(bool, withGenotypes);
+    QFETCH(QString, lines);
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.cross("Yy", "Yy", 5);
+    // The setting is read at the time of saving.
+    AppSettings::open()->setValue("punnett/TraitsPhenotypesWithGenotypes", withGenotypes);
+    const QString path = f.seams.tempPath("traits.txt");
+    f.saveAs(path);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(TestSeams::readFile(path),
+             "Parents genotypes - Yy X Yy crossing phenotypes: \n\nTotal: 4\nUnique: 2\n\n" + lines + "\n");
+}
+
+void TestPunnettPage::savesSimulatedTraitPhenotypes() {
+    PageFixture f;
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.setParents("Yy", "Yy");
+    f.selectType(5);
+    f.simulate(200);
+    f.calculate();
+    AppSettings::open()->setValue("punnett/TraitsPhenotypesWithGenotypes", true);
+    const QString path = f.seams.tempPath("simulated.txt");
+    f.saveAs(path);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    const QStringList lines = TestSeams::readFile(path).split('\n');
+    // Heading, "", Total, Unique, "", yellow and its 2 genotypes, green and its genotype, "", end.
+    QCOMPARE(lines.size(), 5 + 5 + 2);
+    QCOMPARE(lines.at(2), QString("Total: 200"));
+    const QStringList rows = f.rows();
+    const int yellow = rows.at(0).split(' ').at(1).toInt();
+    QCOMPARE(lines.at(5), "yellow " + QString::number(yellow) + " (" + QString::number(yellow / 2.0) + "%)");
+    QVERIFY2(lines.at(6).startsWith("\tYy ") && lines.at(6).endsWith("% (66.6667%) )"),
+             qPrintable(lines.at(6)));
+    QCOMPARE(lines.at(9), "\tyy " + QString::number(200 - yellow) + " (" +
+                              QString::number((200 - yellow) / 2.0) + "% (100%) )");
+    QCOMPARE(lines.at(10), QString());
+}
+
+void TestPunnettPage::closingTheFileClearsTraitResults() {
+    PageFixture f;
+    f.openTraits(exampleTraits("ABO blood groups.txt"));
+    f.cross("<IA><i>", "<IB><i>", 5);
+    QCOMPARE(f.rows(), (QStringList{"blood group O 1 25", "blood group B 1 25", "blood group AB 1 25",
+                                    "blood group A 1 25"}));
+    f.closeTraits();
+    QCOMPARE(f.rows(), QStringList());
+    QCOMPARE(f.total(), QString());
+    QCOMPARE(f.unique(), QString());
+    QCOMPARE(f.get<QTableWidget>("tableWidget_ObjectsCombinations")->rowCount(), 0);
+    // Nothing is left to save.
+    const QString path = f.seams.tempPath("closed.txt");
+    f.saveAs(path);
+    QCOMPARE(TestSeams::readFile(path), QString());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
 }
 
 void TestPunnettPage::speaksRussian() {

@@ -34,8 +34,8 @@ struct PunnettInputs {
     QString firstParent; // as typed; prepare() trims; an empty one takes the other's text
     QString secondParent;
     int lettersPerAllele = 1;
-    int resultType =
-        4; // 0 none, 1 gametes of the first, 2 of the second, 3 genotypes, 4 phenotypes, 5 traits
+    // 0 none, 1 gametes of the first, 2 of the second, 3 genotypes, 4 phenotypes, 5 traits
+    int resultType = 4;
     qint32 sampleSize = 0;
     bool simulate = false;       // "Simulate statistic"
     bool fromPhenotypes = false; // type 5: name phenotypes (category 4) instead of genotypes (3)

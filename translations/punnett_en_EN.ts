@@ -263,5 +263,13 @@
         <source>Unique: </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot read file: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find this phenotype!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

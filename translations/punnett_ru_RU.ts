@@ -263,5 +263,13 @@
         <source>Unique: </source>
         <translation>Уникальных: </translation>
     </message>
+    <message>
+        <source>Cannot read file: </source>
+        <translation>Не удалось прочитать файл: </translation>
+    </message>
+    <message>
+        <source>Cannot find this phenotype!</source>
+        <translation>Такой фенотип не найден!</translation>
+    </message>
 </context>
 </TS>

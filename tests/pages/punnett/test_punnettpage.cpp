@@ -1173,6 +1173,21 @@ void TestPunnettPage::speaksRussian() {
         f.saveAs(path);
         QVERIFY(TestSeams::readFile(path).startsWith(
             "Генотипы родителей - Aa X Aa генотипы потомства: \n\nВсего: 4\n"));
+
+        // The Traits tab's messages.
+        const QString missing = f.seams.tempPath("none.txt");
+        f.openTraits(missing);
+        const QList<MessageBox::Message> messages = f.seams.messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QString("Калькулятор решётки Пеннета"));
+        QVERIFY2(messages.first().text.startsWith("Не удалось прочитать файл: " + missing + " "),
+                 qPrintable(messages.first().text));
+        f.openTraits(exampleTraits("ru_RU/Горох Менделя - окраска и форма семян.txt"));
+        f.cross("Yy", "Yy", 5);
+        f.choose(0, "нет такого");
+        f.find();
+        QCOMPARE(f.seams.messages(),
+                 (QList<MessageBox::Message>{{"Калькулятор решётки Пеннета", "Такой фенотип не найден!"}}));
     }
     QCoreApplication::removeTranslator(&translator);
 }

@@ -374,8 +374,13 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 1;
     }
     const bool simulated = options.inputs.simulate;
-    const QString failure = simulated ? QStringLiteral("Cannot generate objects random statistics!")
-                                      : QStringLiteral("Cannot print objects!");
+    // The texts the page shows when its result lines fail, by view.
+    const bool traits = calculation.resultType() == 5;
+    const QString failure = traits
+                                ? (simulated ? QStringLiteral("Cannot generate phenotypes random statistics!")
+                                             : QStringLiteral("Cannot print phenotypes!"))
+                                : (simulated ? QStringLiteral("Cannot generate objects random statistics!")
+                                             : QStringLiteral("Cannot print objects!"));
     try {
         if (options.format != Format::Text) {
             WriteRows(calculation, simulated, options.format, out);

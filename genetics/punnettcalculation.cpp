@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -290,8 +291,8 @@ bool PunnettCalculation::prepareTraitPhenotypes(const PunnettInputs& inputs) {
             GeneticResult::ResultFenotypes result(index, category);
             ApplyAll(result, models);
             Traits::CombinedResult combined;
-            combined.text = result.text;
-            combined.parts = result.geneParts;
+            combined.text = std::move(result.text);
+            combined.parts = std::move(result.geneParts);
             combined.probability = result.probability;
             return combined;
         };
@@ -383,7 +384,7 @@ QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount
         const Traits::TraitPhenotypeEntry& entry = phenotypes.at(int(q));
         PunnettRow row;
         row.position = firstRow + quint64(r);
-        row.text = Traits::TraitPhenotypeName(entry.names);
+        row.text = Traits::TraitPhenotypeName(entry.names, Translated("unknown"));
         if (simulatedView) {
             const qint32 c = traitCounts.at(size_t(q));
             row.ratio = c;
@@ -590,10 +591,12 @@ SaveOutcome PunnettCalculation::writeTraitLines(QTextStream& out, bool simulated
     quint64 written = 0;
     quint64 sinceUpdate = 0;
     bool cancelled = false;
+    // A phenotype no rule names; translated like the heading on the page.
+    const QString unknownText = Translated("unknown");
     QString line;
     for (int q = phenotypes.size() - 1; q >= 0; --q) {
         const Traits::TraitPhenotypeEntry& entry = phenotypes.at(q);
-        line = Traits::TraitPhenotypeName(entry.names) + QLatin1Char(' ');
+        line = Traits::TraitPhenotypeName(entry.names, unknownText) + QLatin1Char(' ');
         qint32 c = 0;
         if (simulatedView) {
             c = traitCounts.at(size_t(q));

@@ -116,8 +116,10 @@ public:
     qint32 simulatedCount(quint64 resultIndex) const;
 
     // Rows of the view from `firstRow` (0-based, table order), at most rowCount of them.
-    // `simulatedView` is the state of "Simulate statistic" now. Empty when tooManyToList(),
-    // for a simulated view without a simulation of this preparation, and for type 5.
+    // `simulatedView` is the state of "Simulate statistic" now. Empty when tooManyToList() and
+    // for a simulated view without a simulation of this preparation. For type 5 the rows are
+    // the trait phenotypes (the last first, an unnamed one as "unknown"); a first row past
+    // them fails the range check (std::out_of_range).
     QVector<PunnettRow> rows(quint64 firstRow, int rowCount, bool simulatedView) const;
 
     // The Find tab's choices: per model, its texts of the current category; for type 5 the

@@ -271,5 +271,9 @@
         <source>Cannot find this phenotype!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

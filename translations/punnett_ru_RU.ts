@@ -271,5 +271,9 @@
         <source>Cannot find this phenotype!</source>
         <translation>Такой фенотип не найден!</translation>
     </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
 </context>
 </TS>

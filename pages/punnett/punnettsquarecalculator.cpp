@@ -36,6 +36,8 @@ const char* const savedBlockTexts[] = {
     QT_TRANSLATE_NOOP("PunnettSquareCalculator", " crossing phenotypes: "),
     QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Total: "),
     QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Unique: "),
+    // a trait phenotype that no rule of the traits file names
+    QT_TRANSLATE_NOOP("PunnettSquareCalculator", "unknown"),
 };
 
 } // namespace

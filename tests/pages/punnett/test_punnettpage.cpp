@@ -1188,6 +1188,13 @@ void TestPunnettPage::speaksRussian() {
         f.find();
         QCOMPARE(f.seams.messages(),
                  (QList<MessageBox::Message>{{"Калькулятор решётки Пеннета", "Такой фенотип не найден!"}}));
+        // A phenotype no rule names, in the table and in the saved block.
+        f.openTraits(f.writeTraits("one.txt", "A:жёлтые\n"));
+        f.cross("Aa", "Aa", 5);
+        QCOMPARE(f.rows(), (QStringList{"жёлтые 3 75", "неизвестно 1 25"}));
+        const QString traitsPath = f.seams.tempPath("ru traits.txt");
+        f.saveAs(traitsPath);
+        QVERIFY(TestSeams::readFile(traitsPath).endsWith("\n\nжёлтые 3 (75%)\nнеизвестно 1 (25%)\n\n"));
     }
     QCoreApplication::removeTranslator(&translator);
 }

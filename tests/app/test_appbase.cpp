@@ -26,7 +26,8 @@ private slots:
     void appendRecordReportsFailures() {
         QFETCH(QString, path);
         QFETCH(int, outcome);
-        const AppendStatus status = appendRecord(path, [](QTextStream& s) { s << QString(100000, 'x') << '\n'; });
+        const AppendStatus status =
+            appendRecord(path, [](QTextStream& s) { s << QString(100000, 'x') << '\n'; });
         QCOMPARE(int(status.outcome), outcome);
         QVERIFY(!status.errorString.isEmpty());
     }

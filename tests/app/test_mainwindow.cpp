@@ -3,10 +3,12 @@
 #include "crossingovermapcalculator.h"
 #include "filedialog.h"
 #include "fruitflysexcalculator.h"
+#include "projectlinks.h"
 #include "punnettsquarecalculator.h"
 #include "qextwidget.h"
 #include "recombinationprogenycalculator.h"
 #include "testsupport.h"
+#include "urlopener.h"
 #include "vexorapunnettsquarecalculator.h"
 
 #include <QAction>
@@ -21,6 +23,8 @@
 #include <QTest>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -350,9 +354,59 @@ private slots:
         action(&window, "actionSend_E_mail_to_Support")->trigger();
         const auto urls = seams.openedUrls();
         QCOMPARE(urls.size(), 2);
+        QCOMPARE(urls[0], QUrl(ProjectLinks::homePageUrl()));
         QVERIFY(urls[0].scheme() == "https" || urls[0].scheme() == "http");
-        QCOMPARE(urls[1].scheme(), QString("mailto"));
+        QCOMPARE(urls[1], QUrl("mailto:" + ProjectLinks::supportAddress()));
         QVERIFY(seams.messages().isEmpty());
+    }
+
+    void tutorialFollowsTheHelpFormat() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        action(&window, "actionChm")->trigger();
+        action(&window, "actionTutorial")->trigger();
+        const auto urls = seams.openedUrls();
+        QCOMPARE(urls.size(), 1);
+        QVERIFY(urls[0].isLocalFile());
+        QVERIFY(urls[0].toLocalFile().endsWith(".chm"));
+        QVERIFY(seams.messages().isEmpty());
+    }
+
+    // The desktop failing to take a URL: each slot's guard shows its own text.
+    void guardsShowTheSlotsTexts_data() {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<bool>("outOfMemory");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("home page") << "actionLumerant_Home_Page" << false
+                                   << "Cannot open " + ProjectLinks::homePageUrl();
+        QTest::newRow("support") << "actionSend_E_mail_to_Support" << false
+                                 << "Cannot send E-mail to " + ProjectLinks::supportAddress();
+        QTest::newRow("tutorial") << "actionTutorial" << false
+                                  << "Cannot open PunnettSquareCalculatorHelp.html";
+        QTest::newRow("home page, out of memory")
+            << "actionLumerant_Home_Page" << true << "Cannot allocate mamory";
+        QTest::newRow("tutorial, out of memory") << "actionTutorial" << true << "Cannot allocate mamory";
+    }
+    void guardsShowTheSlotsTexts() {
+        QFETCH(QString, actionName);
+        QFETCH(bool, outOfMemory);
+        QFETCH(QString, text);
+        TestSeams seams;
+        setStored("punnett/HelpFormat", "chm");
+        VexoraPunnettSquareCalculator window;
+        UrlOpener::setHandler([outOfMemory](const QUrl&) {
+            if (outOfMemory)
+                throw std::bad_alloc();
+            throw std::runtime_error("no handler");
+        });
+        action(&window, qPrintable(actionName))->trigger();
+        const auto messages = seams.messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QString("Vexora Punnett Square Calculator"));
+        QCOMPARE(messages[0].text, text);
+        // The window goes on: the next action works.
+        action(&window, "actionFruitFly_Sex_Calculator")->trigger();
+        QCOMPARE(window.currentPageIndex(), 2);
     }
 
     void aboutMakesANewDialogEachTime() {

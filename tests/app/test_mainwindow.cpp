@@ -170,6 +170,18 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
     }
 
+    // Runs for real under the test_mainwindow_russian_system entry (system locale ru_RU).
+    void firstStartOnRussianSystem() {
+        if (QLocale::system().name() != "ru_RU")
+            QSKIP("needs a ru_RU system locale");
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        QVERIFY(action(&window, "actionRussian")->isChecked());
+        QVERIFY(!action(&window, "actionEnglish")->isChecked());
+        QVERIFY(window.windowTitle() != "Vexora Punnett Square Calculator Professional");
+        QVERIFY(!AppSettings::open()->contains("punnett/Language"));
+    }
+
     void storedOptionsSetCheckMarks_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("helpFormat");

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -212,6 +213,7 @@ private slots:
     void openShowsBothSectionsOfAnExample();
     void toFirstAndToSecondAssembleTheParent();
     void emptySectionEmptiesItsTable();
+    void unreadableFileKeepsTheLoadedOne_data();
     void unreadableFileKeepsTheLoadedOne();
     void binaryFileIsRefusedByTheCalculation();
     void closeForgetsTheFile();
@@ -876,11 +878,19 @@ void TestPunnettPage::emptySectionEmptiesItsTable() {
     QCOMPARE(f.rows(), QStringList());
 }
 
+void TestPunnettPage::unreadableFileKeepsTheLoadedOne_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("missing file") << "no such file.txt";
+    QTest::newRow("a folder") << "folder.txt";
+}
+
 void TestPunnettPage::unreadableFileKeepsTheLoadedOne() {
+    QFETCH(QString, name);
     PageFixture f;
+    QVERIFY(QDir(f.seams.tempPath(QString())).mkpath("folder.txt"));
     f.openTraits(exampleTraits("ABO blood groups.txt"));
     const QStringList traits = f.tableRows("tableWidget_Traits");
-    const QString missing = f.seams.tempPath("no such file.txt");
+    const QString missing = f.seams.tempPath(name);
     f.openTraits(missing);
     const QList<MessageBox::Message> messages = f.seams.messages();
     QCOMPARE(messages.size(), 1);

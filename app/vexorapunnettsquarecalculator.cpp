@@ -75,6 +75,7 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
 
     delete takeCentralWidget();
     createPages();
+    createPageStack();
     currentPage = 0;
     stackedWidget->setCurrentIndex(0);
 
@@ -135,6 +136,9 @@ void VexoraPunnettSquareCalculator::createPages() {
     pages.clear();
     pages << new PunnettSquareCalculator(nullptr) << new CrossingOverMapCalculator(nullptr)
           << new FruitFlySexCalculator(nullptr) << new RecombinationProgenyCalculator(nullptr);
+}
+
+void VexoraPunnettSquareCalculator::createPageStack() {
     stackedWidget = new QStackedWidget(nullptr);
     for (QExtWidget* page : pages)
         stackedWidget->addWidget(page);
@@ -244,8 +248,8 @@ void VexoraPunnettSquareCalculator::TraitsPhenotypesWithGenotypes() {
 void VexoraPunnettSquareCalculator::Retranslate() {
     ui->retranslateUi(this);
     // Every page starts afresh in the new language; the same calculator stays in view.
-    delete takeCentralWidget();
-    stackedWidget = nullptr;
     createPages();
+    delete takeCentralWidget(); // the old pages with it
+    createPageStack();
     stackedWidget->setCurrentIndex(currentPage);
 }

@@ -58,7 +58,9 @@ private slots:
     void Retranslate();
 
 private:
+    // The four pages in order (no parent yet), then the stacked widget that shows them.
     void createPages();
+    void createPageStack();
     void showPage(int index);
     // Loads the translation file of `language` when it exists and installs the translator.
     void installTranslation(const QString& language);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <new>
@@ -59,21 +60,27 @@ PreparedTable Prepare(const TraitTable& table) {
     return prepared;
 }
 
+bool SameText(const QString* a, const QString& b) {
+    return a != nullptr && (a == &b || *a == b);
+}
+
 QStringList NamesOf(const PreparedTable& table, const GeneParts& parts) {
     const int groupCount = table.size();
     // Per group the name and the sum it gives; a name or a sum already given by an earlier
     // group is shown there only. Each group gives at most one of each, so where a group
-    // gives both, its sum is shown.
-    QVector<QString> named(groupCount);
-    QVector<QString> numbers(groupCount);
-    QString lastMatched;
-    QString overridingName;
+    // gives both, its sum is shown. Names point into the table (this runs once per combined
+    // result of the cross, so nothing is copied or allocated for the usual few groups).
+    QVarLengthArray<const QString*, 32> named(groupCount);
+    std::fill(named.begin(), named.end(), nullptr);
+    QVarLengthArray<QString, 32> numbers(groupCount);
+    const QString* lastMatched = nullptr;
+    const QString* overridingName = nullptr;
     bool found = false;
 
     for (int g = 0; g < groupCount; ++g) {
         const bool last = g == groupCount - 1;
         const bool foundBefore = found;
-        QString name;
+        const QString* name = nullptr;
         double sum = 0.0;
         bool overriding = false;
         for (const PreparedRule& p : table[g]) {
@@ -83,26 +90,27 @@ QStringList NamesOf(const PreparedTable& table, const GeneParts& parts) {
             }
             const QString& trait = p.rule->trait;
             if (!trait.isEmpty() && RuleMatches(parts, *p.rule, last, foundBefore)) {
-                if (trait != lastMatched)
-                    name = trait;
-                lastMatched = trait;
+                if (!SameText(lastMatched, trait))
+                    name = &trait;
+                lastMatched = &trait;
                 overriding = trait.startsWith(QLatin1Char('!'));
                 break;
             }
             overriding = false;
         }
-        if (!name.isEmpty()) {
+        if (name != nullptr) {
             if (overriding) {
                 overridingName = name;
                 break;
             }
-            if (!named.contains(name))
+            if (std::none_of(named.begin(), named.end(),
+                             [name](const QString* n) { return SameText(n, *name); }))
                 named[g] = name;
             found = true;
         }
         if (sum != 0.0) {
             const QString text = QString::number(sum, 'g', 6);
-            if (!numbers.contains(text))
+            if (std::find(numbers.begin(), numbers.end(), text) == numbers.end())
                 numbers[g] = text;
         }
     }
@@ -111,13 +119,13 @@ QStringList NamesOf(const PreparedTable& table, const GeneParts& parts) {
     // An overriding trait replaces the names found so far; the sums already made stay
     // after it. (Putting it in the first group's place would let a sum of the first group
     // hide it.)
-    if (!overridingName.isEmpty())
-        names.append(overridingName);
+    if (overridingName != nullptr)
+        names.append(*overridingName);
     for (int g = 0; g < groupCount; ++g) {
         if (!numbers[g].isEmpty())
             names.append(numbers[g]);
-        else if (overridingName.isEmpty() && !named[g].isEmpty())
-            names.append(named[g]);
+        else if (overridingName == nullptr && named[g] != nullptr)
+            names.append(*named[g]);
     }
     return names;
 }

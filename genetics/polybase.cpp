@@ -1,5 +1,6 @@
 #include "polybase.h"
 
+#include <new>
 #include <stdexcept>
 
 Poly_Base::AllelePair Poly_Base::FindAllelePair(const QStringList& tokens) {
@@ -48,4 +49,15 @@ QStringList Poly_Base::Copies(const QString& dominant, int dominantCount, const 
     for (int i = 0; i < recessiveCount; ++i)
         parts.append(recessive);
     return parts;
+}
+
+void Poly_Base::SpendListCost(double& used, double cost) {
+    used += cost;
+    if (!(used <= MaxListCost))
+        throw std::bad_alloc();
+}
+
+void Poly_Base::CheckSteps(double steps) {
+    if (!(steps <= MaxSteps))
+        throw std::bad_alloc();
 }

@@ -24,6 +24,22 @@ public:
     // an empty row.
     static QVector<double> BinomialRow(int m);
 
+    // What the lists of one category of a block may hold in all, counted in characters (each
+    // copy of an allele text costs its length plus a few for its place in the list). Beyond
+    // it a block would take more memory and time than any calculation may, so it is refused
+    // as out of memory (std::bad_alloc) before it is built.
+    static constexpr double MaxListCost = 33554432.0;
+    // The most steps (candidate gametes, gamete pairs, cells of Pascal's triangle) one
+    // category of a block may take.
+    static constexpr double MaxSteps = 67108864.0;
+
+    // Adds `cost` to `used`; throws std::bad_alloc when the sum passes MaxListCost.
+    static void SpendListCost(double& used, double cost);
+    // Throws std::bad_alloc when `steps` passes MaxSteps.
+    static void CheckSteps(double steps);
+    // The cost of `count` copies of `allele` in the lists.
+    static double CopiesCost(const QString& allele, double count) { return count * (allele.size() + 4.0); }
+
 protected:
     Poly_Base(const QString& first, const QString& second, int lettersPerAllele)
         : GeneticObject(first, second, lettersPerAllele) {}

@@ -19,8 +19,15 @@ GeneState StateOf(const QString& allele1, const QString& allele2, const QString&
 
 PolyGenes::PolyGenes(const QString& first, const QString& second, int lettersPerAllele)
     : Poly_Base(first, second, lettersPerAllele) {
-    if (TokensOf(first).size() != TokensOf(second).size())
+    const QStringList tokens1 = TokensOf(first), tokens2 = TokensOf(second);
+    if (tokens1.size() != tokens2.size())
         throw GeneticGenesNumberException(first + QLatin1Char(' ') + second);
+    // The offspring's classes are the largest lists of the block: refuse a block too large for
+    // them before building anything.
+    const QStringList offspring = PairedTokens(tokens1) + PairedTokens(tokens2);
+    double listCost = 0.0;
+    if (!offspring.isEmpty())
+        SpendListCost(listCost, ClassesOf(offspring).listCost);
     Build();
 }
 
@@ -42,9 +49,26 @@ void PolyGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QList<Pa
 
 void PolyGenes::DominantClasses(const QStringList& tokens, PartsMap& partsMap, QList<PartsEntry>& partsList,
                                 double& total) {
+    const Classes classes = ClassesOf(tokens);
+    const QString& dominant = classes.dominant;
+    const QString& recessive = classes.recessive;
+    const int h = classes.h, hd = classes.hd, hr = classes.hr;
+    double listCost = 0.0;
+    SpendListCost(listCost, classes.listCost);
+    CheckSteps(double(h) * h);
+    const QVector<double> row = BinomialRow(h);
+    for (int i = 0; i <= h; ++i)
+        AddFrequency(partsMap, Copies(dominant, hd + h - i, recessive, i + hr), row.at(i));
+    partsList = EntriesOf(partsMap);
+    total = std::ldexp(1.0, h);
+}
+
+PolyGenes::Classes PolyGenes::ClassesOf(const QStringList& tokens) {
+    Classes classes;
     const AllelePair pair = FindAllelePair(tokens);
-    const QString& dominant = pair.dominant;
-    const QString& recessive = pair.hasRecessive ? pair.recessive : pair.dominant;
+    classes.dominant = pair.dominant;
+    classes.recessive = pair.hasRecessive ? pair.recessive : pair.dominant;
+    const QString& dominant = classes.dominant;
     int h = 0, hd = 0, hr = 0;
     for (int k = 0; k + 1 < tokens.size(); k += 2) {
         switch (StateOf(tokens.at(k), tokens.at(k + 1), dominant)) {
@@ -59,11 +83,15 @@ void PolyGenes::DominantClasses(const QStringList& tokens, PartsMap& partsMap, Q
             break;
         }
     }
-    const QVector<double> row = BinomialRow(h);
-    for (int i = 0; i <= h; ++i)
-        AddFrequency(partsMap, Copies(dominant, hd + h - i, recessive, i + hr), row.at(i));
-    partsList = EntriesOf(partsMap);
-    total = std::ldexp(1.0, h);
+    // h + 1 classes, each holding every gene's dominant or recessive copies.
+    const double count = h + 1.0;
+    const double varying = count * h / 2.0; // the copies that move between D and R, in all
+    classes.h = h;
+    classes.hd = hd;
+    classes.hr = hr;
+    classes.listCost = CopiesCost(classes.dominant, count * hd + varying) +
+                       CopiesCost(classes.recessive, count * hr + varying) + count * 4.0;
+    return classes;
 }
 
 void PolyGenes::BuildGenotypes() {
@@ -110,11 +138,21 @@ void PolyGenes::BuildPhenotypes() {
 
     // Of the c1 genes, v are settled dominant by one parent's allele (probability 1/2 each);
     // the remaining c0 - v varying genes show the recessive trait with probability 1/2 each.
-    QVector<QVector<double>> rows;
-    rows.reserve(c0 + 1);
-    for (int m = 0; m <= c0; ++m)
-        rows.append(BinomialRow(m));
-    const QVector<double>& rowC1 = rows.at(c1);
+    // Rows c0 - c1 .. c0 of Pascal's triangle and row c1, each from the one before it.
+    CheckSteps(double(c0) * c0 + double(c1 + 1) * (c0 + 1));
+    const QVector<double> rowC1 = BinomialRow(c1);
+    QVector<QVector<double>> rows(c0 + 1);
+    QVector<double> row = BinomialRow(c0 - c1);
+    for (int m = c0 - c1;; ++m) {
+        rows[m] = row;
+        if (m == c0)
+            break;
+        // Row m + 1 from row m, right to left (as BinomialRow does it).
+        row.append(row.at(m) * 0.5);
+        for (int i = m; i >= 1; --i)
+            row[i] = (row[i] + row[i - 1]) * 0.5;
+        row[0] *= 0.5;
+    }
     for (int k = 0; k <= c0; ++k) {
         double frequency = 0.0;
         for (int v = 0; v <= qMin(c1, c0 - k); ++v)

@@ -21,6 +21,14 @@ protected:
 
 private:
     QStringList TokensOf(const QString& parent) const;
+    // The allele pair and the gene counts of `tokens` (pairs of tokens), and what the lists
+    // of their classes by dominant alleles cost (see Poly_Base::MaxListCost).
+    struct Classes {
+        QString dominant, recessive;
+        int h = 0, hd = 0, hr = 0; // heterozygous, homozygous dominant, homozygous recessive
+        double listCost = 0.0;
+    };
+    static Classes ClassesOf(const QStringList& tokens);
     // The classes by dominant alleles of the genes in `tokens` (pairs of tokens).
     static void DominantClasses(const QStringList& tokens, PartsMap& partsMap, QList<PartsEntry>& partsList,
                                 double& total);

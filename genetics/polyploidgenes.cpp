@@ -92,9 +92,12 @@ void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QLi
         r *= 2;
     }
 
+    // Every candidate gamete is looked at, and both rows of Pascal's triangle are built.
+    CheckSteps((d + 1.0) * (r + 1.0) + double(d) * d + double(r) * r);
     const QVector<double> dominantRow = BinomialRow(d);
     const QVector<double> recessiveRow = BinomialRow(r);
     double sum = 0.0;
+    double listCost = 0.0;
     for (int i = 0; i <= d; ++i) {
         for (int j = 0; j <= r; ++j) {
             const int copies = (d - i) + (r - j);
@@ -106,6 +109,7 @@ void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QLi
                 continue;
             }
             if (notation.minSize <= copies && copies <= notation.maxSize) {
+                SpendListCost(listCost, CopiesCost(pair.dominant, d - i) + CopiesCost(pair.recessive, r - j) + 4.0);
                 AddFrequency(partsMap,
                              copies == 0 ? QStringList{QString()}
                                          : Copies(pair.dominant, d - i, pair.recessive, r - j),
@@ -177,21 +181,64 @@ void PolyploidGenes::BuildGenotypes() {
     const auto counts1 = countsOf(gametes1);
     const auto counts2 = countsOf(gametes2);
 
-    std::map<Counts, double> genotypes;
-    Counts sum(size_t(letters), 0);
-    for (const auto& g1 : counts1) {
-        for (const auto& g2 : counts2) {
-            for (int k = 0; k < letters; ++k)
-                sum[size_t(k)] = g1.first[size_t(k)] + g2.first[size_t(k)];
-            genotypes[sum] += g1.second * g2.second;
+    // The counts of a genotype are those of its two gametes added, so with one digit per
+    // allele text, wide enough for both parents' largest counts, a genotype's number is the sum
+    // of its gametes' numbers.
+    std::vector<quint64> radix(size_t(letters), 1);
+    quint64 cells = 1;
+    for (int k = letters - 1; k >= 0; --k) {
+        int largest1 = 0, largest2 = 0;
+        for (const auto& g1 : counts1)
+            largest1 = qMax(largest1, g1.first[size_t(k)]);
+        for (const auto& g2 : counts2)
+            largest2 = qMax(largest2, g2.first[size_t(k)]);
+        radix[size_t(k)] = cells;
+        cells *= quint64(largest1) + quint64(largest2) + 1; // at most 4 digits, each below 2^15
+    }
+    auto numberOf = [&](const Counts& counts) {
+        quint64 number = 0;
+        for (int k = 0; k < letters; ++k)
+            number += quint64(counts[size_t(k)]) * radix[size_t(k)];
+        return number;
+    };
+    std::vector<std::pair<quint64, double>> numbered1, numbered2;
+    for (const auto& g1 : counts1)
+        numbered1.emplace_back(numberOf(g1.first), g1.second);
+    for (const auto& g2 : counts2)
+        numbered2.emplace_back(numberOf(g2.first), g2.second);
+
+    CheckSteps(double(numbered1.size()) * double(numbered2.size()));
+    std::map<quint64, double> genotypes;
+    if (cells <= (quint64(1) << 22)) {
+        std::vector<double> frequency(size_t(cells), 0.0);
+        std::vector<char> present(size_t(cells), 0);
+        for (const auto& g1 : numbered1) {
+            for (const auto& g2 : numbered2) {
+                const size_t number = size_t(g1.first + g2.first);
+                frequency[number] += g1.second * g2.second;
+                present[number] = 1;
+            }
         }
+        for (size_t number = 0; number < size_t(cells); ++number)
+            if (present[number])
+                genotypes.emplace(quint64(number), frequency[number]);
+    } else {
+        for (const auto& g1 : numbered1)
+            for (const auto& g2 : numbered2)
+                genotypes[g1.first + g2.first] += g1.second * g2.second;
     }
 
+    double listCost = 0.0;
     for (const auto& genotype : genotypes) {
         QStringList parts;
-        for (int k = 0; k < letters; ++k)
-            for (int c = 0; c < genotype.first[size_t(k)]; ++c)
+        quint64 number = genotype.first;
+        for (int k = 0; k < letters; ++k) {
+            const int count = int(number / radix[size_t(k)]);
+            number %= radix[size_t(k)];
+            SpendListCost(listCost, CopiesCost(alphabet.at(k), count) + 4.0);
+            for (int c = 0; c < count; ++c)
                 parts.append(alphabet.at(k));
+        }
         if (parts.isEmpty())
             parts.append(QString()); // two empty gametes
         AddFrequency(partsMaps[Genotypes], parts, genotype.second);

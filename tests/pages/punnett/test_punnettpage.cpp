@@ -220,6 +220,7 @@ private slots:
 
     void namesTraitPhenotypesOfAnExample();
     void fromPhenotypesRenamesTheCross();
+    void pagesThroughTraitPhenotypes();
     void unnamedResultsShowAsUnknown();
     void findsATraitPhenotypeWithItsGenotypes_data();
     void findsATraitPhenotypeWithItsGenotypes();
@@ -968,6 +969,32 @@ void TestPunnettPage::fromPhenotypesRenamesTheCross() {
     f.openTraits(f.writeTraits("colour.txt", "A:yellow\na:green\n"));
     f.calculate();
     QCOMPARE(f.rows(), (QStringList{"yellow 3 75", "green 1 25"}));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::pagesThroughTraitPhenotypes() {
+    // Every genotype of four genes named on its own: 81 trait phenotypes.
+    QByteArray file;
+    for (const char gene : {'A', 'B', 'C', 'D'}) {
+        const QByteArray upper(1, gene);
+        const QByteArray lower(1, char(gene + 32));
+        file += upper + " " + upper + ":" + upper + "1\n" + upper + " " + lower + ":" + upper + "2\n" +
+                lower + " " + lower + ":" + upper + "3\n\n";
+    }
+    PageFixture f;
+    f.openTraits(f.writeTraits("genotypes.txt", file));
+    f.cross("AaBbCcDd", "AaBbCcDd", 5);
+    QCOMPARE(f.unique(), QString("81"));
+    QCOMPARE(f.total(), QString("256"));
+    QVERIFY(f.scroll()->isEnabled());
+    QCOMPARE(f.scroll()->maximum(), 54);
+    QCOMPARE(f.rows().first(), QString("A3 B3 C3 D3 1 0.390625"));
+    f.scroll()->setValue(54);
+    const QStringList last = f.rows();
+    QCOMPARE(last.size(), 27);
+    QCOMPARE(last.last(), QString("A1 B1 C1 D1 1 0.390625"));
+    QCOMPARE(f.shownPosition(26), 81);
+    QCOMPARE(last.first(), QString("A1 B3 C3 D3 1 0.390625"));
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
 }
 

@@ -192,6 +192,7 @@ private slots:
     void twelveBlocksFillCountsAndScrollBar();
     void pagingShowsTheReleasedPage();
     void refusesMoreThanTheTableCanList();
+    void traitPhenotypesOfTooManyResultsAreRefused();
     void sampleSizeReplacesTheTotal();
     void simulatorCountsAddUpToTheSample();
     void simulatorLetsPendingEventsRun();
@@ -540,6 +541,27 @@ void TestPunnettPage::refusesMoreThanTheTableCanList() {
         "Programm cannot save data because number of unique objects more then 2147483647"};
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>{saveRefusal});
     QCOMPARE(TestSeams::readFile(path), QString());
+}
+
+void TestPunnettPage::traitPhenotypesOfTooManyResultsAreRefused() {
+    PageFixture f;
+    f.openTraits(f.writeTraits("one.txt", "A:dominant\na a:recessive\n"));
+    f.simulate(1000);
+    f.cross(twentyBlocks(), twentyBlocks(), 5);
+    // Refused before anything is named or drawn.
+    QCOMPARE(f.seams.messages(),
+             (QList<MessageBox::Message>{
+                 {"Punnett Squre Calculator",
+                  "Programm cannot print data because number of unique objects more then 2147483647"},
+                 initRefusal()}));
+    QCOMPARE(f.get<QSpinBox>("spinBox_Counter")->value(), 0);
+    QCOMPARE(f.rows(), QStringList());
+    // The same traits name a smaller cross afterwards.
+    // (Its sample size of 1000 still replaces the total of 4.)
+    f.get<QCheckBox>("checkBox_RandomStatistic")->setChecked(false);
+    f.cross("Aa", "Aa", 5);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    QCOMPARE(f.rows(), (QStringList{"recessive 250 25", "dominant 750 75"}));
 }
 
 void TestPunnettPage::sampleSizeReplacesTheTotal() {

@@ -217,12 +217,14 @@ bool ParseParentGenotypes(const QString& first, const QString& second, int lette
     }
     int i = 0;
     try {
+        // Both texts, for the messages; built only when one is needed, since a long text holds
+        // many blocks.
+        const auto both = [&] { return first + QLatin1Char(' ') + second; };
         for (i = 0; i < firstBlocks.size(); ++i) {
-            const QString both = first + QLatin1Char(' ') + second;
             if (firstBlocks.size() != secondBlocks.size())
-                throw GeneticGenesNumberException(both);
+                throw GeneticGenesNumberException(both());
             if (firstBlocks.at(i).kind != secondBlocks.at(i).kind)
-                throw GeneticSyntaxException(both);
+                throw GeneticSyntaxException(both());
             GeneticObjectPtr model = MakeModel(firstBlocks.at(i).kind, firstBlocks.at(i).text,
                                                secondBlocks.at(i).text, lettersPerAllele);
             if (model)

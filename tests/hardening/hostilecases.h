@@ -49,7 +49,12 @@ inline QVector<Case> cases() {
     const QString polygenes = repeated(QStringLiteral("Aa"), mb / 2); // one run: a polygene block
     add({"1 MB run of Aa: one polygene block too large", polygenes, QString(), 1, 3,
          tooLarge(polygenes, polygenes), {}, {}});
-    const QString blocks = repeated(QStringLiteral("AaBb"), mb / 4); // 262144 simple blocks
+    // 32768 simple blocks: the longest text the tool takes as one argument (128 KB). Each
+    // block is a model of its own, some kilobytes each, so a megabyte of blocks through the
+    // engine takes seconds and a gigabyte or two; the page cuts a parent at 32767 characters.
+    const QString blocks = repeated(QStringLiteral("AaBb"), mb / 32);
+    add({"128 KB of AaBb: 32768 blocks, more than the table lists", blocks, QString(), 1, 4,
+         {printRefusal}, QStringLiteral("inf"), QStringLiteral("18446744073709551615")});
     add({"1 MB against a short parent", blocks, QStringLiteral("Aa"), 1, 3,
          refused(title, QStringLiteral("Numbers genes in genotypes is not equale ") + blocks), {}, {}});
     const QString opens = repeated(QStringLiteral("<"), mb);

@@ -150,10 +150,17 @@ void PunnettSquareCalculator::ReadSettings() {
     checkBox_TraitsPhenotypes->setCheckState(
         settings->value(QStringLiteral("punnett/FromPhenotypes"), false).toBool() ? Qt::Checked
                                                                                   : Qt::Unchecked);
-    spinBox_AllelStep->setValue(settings->value(QStringLiteral("punnett/LettersInAllel"), 1).toInt());
+    // A number that is not one, or lies outside its spin box's range (a hand-edited store),
+    // gives the default.
+    const auto storedNumber = [&](const QString& key, const QSpinBox* box, int fallback) {
+        bool ok = false;
+        const qlonglong number = settings->value(key, fallback).toLongLong(&ok);
+        return ok && number >= box->minimum() && number <= box->maximum() ? int(number) : fallback;
+    };
+    spinBox_AllelStep->setValue(storedNumber(QStringLiteral("punnett/LettersInAllel"), spinBox_AllelStep, 1));
     checkBox_RandomStatistic->setChecked(
         settings->value(QStringLiteral("punnett/RandomStatistic"), false).toBool());
-    spinBox_SampleSize->setValue(settings->value(QStringLiteral("punnett/SampleSize"), 0).toInt());
+    spinBox_SampleSize->setValue(storedNumber(QStringLiteral("punnett/SampleSize"), spinBox_SampleSize, 0));
 }
 
 void PunnettSquareCalculator::WriteSettings() {

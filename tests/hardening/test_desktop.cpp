@@ -293,8 +293,12 @@ void TestDesktop::badSettingsGiveTheDefaults_data() {
                                                "RandomStatistic=\nFromPhenotypes=\nHelpFormat=42\n"
                                                "Language=@Invalid()\nTraitsPhenotypesWithGenotypes=\n")
                                  << QString(defaults) << 1 << 0 << false;
-    QTest::newRow("sample size past its range")
-        << QByteArray("[punnett]\nSampleSize=99999999999999999999\n") << QString(defaults) << 1 << 0 << false;
+    QTest::newRow("numbers past their range")
+        << QByteArray("[punnett]\nLettersInAllel=-2147483649\nSampleSize=99999999999999999999\n") << QString(defaults)
+        << 1 << 0 << false;
+    QTest::newRow("numbers past their spin boxes")
+        << QByteArray("[punnett]\nLettersInAllel=100\nSampleSize=2147483648\n") << QString(defaults) << 1 << 0
+        << false;
     QTest::newRow("list and byte-array values")
         << QByteArray("[punnett]\nType=a, b\nLettersInAllel=@ByteArray(\\0\\x1)\nSampleSize=@Variant(\\0\\0\\0\\x7f)\n"
                       "HelpFormat=chm, qhc\n")

@@ -19,6 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool simulate = (data[0] & 0x40) != 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1), int(size - 1));
     const int cut = text.indexOf(QLatin1Char('\n'));
+    // A polyploid block costs about the fourth power of its copies (every gamete of one parent
+    // meets every gamete of the other); under the sanitizers a block of some dozens of copies takes
+    // seconds, which is by design and is checked, with the model's size limits, by the
+    // hardening tests. Keep the blocks short here so that the runs look at many inputs.
+    for (int open = text.indexOf(QLatin1Char('&')); open >= 0;) {
+        const int close = text.indexOf(QLatin1Char('&'), open + 1);
+        if (close < 0)
+            break;
+        if (close - open > 24)
+            return 0;
+        open = text.indexOf(QLatin1Char('&'), close + 1);
+    }
     PunnettInputs inputs;
     inputs.firstParent = cut < 0 ? text : text.left(cut);
     inputs.secondParent = cut < 0 ? QString() : text.mid(cut + 1);

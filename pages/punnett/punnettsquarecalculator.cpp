@@ -373,8 +373,12 @@ bool PunnettSquareCalculator::PrintPhenotypes(RowSink sink, int context, int fir
 
 bool PunnettSquareCalculator::PrintPhenotypesRandomStatistics(RowSink sink, int context, int firstRow,
                                                               int rowCount) {
-    if (calculation.sampleSize() == 0)
+    // No sample, nothing to print; the page shown before is emptied all the same, so that a
+    // moved scroll bar never stands beside the rows of another page.
+    if (calculation.sampleSize() == 0) {
+        ResetResultsTable();
         return false;
+    }
     return PrintRows(sink, context, firstRow, rowCount, true,
                      tr("Cannot generate phenotypes random statistics!"));
 }

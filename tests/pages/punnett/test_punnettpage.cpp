@@ -1018,6 +1018,13 @@ void TestPunnettPage::pagesThroughTraitPhenotypes() {
     QCOMPARE(f.shownPosition(26), 81);
     QCOMPARE(last.first(), QString("A1 B3 C3 D3 1 0.390625"));
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+
+    // "Simulate statistic" turned on after a calculation without a sample: the pages have no
+    // rows to show, rather than the rows of the page shown before.
+    f.get<QCheckBox>("checkBox_RandomStatistic")->setChecked(true);
+    f.scroll()->setValue(10);
+    QCOMPARE(f.rows(), QStringList());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
 }
 
 void TestPunnettPage::unnamedResultsShowAsUnknown() {

@@ -275,5 +275,9 @@
         <source>unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot fill phenotypes array!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -275,5 +275,9 @@
         <source>unknown</source>
         <translation>неизвестно</translation>
     </message>
+    <message>
+        <source>Cannot fill phenotypes array!</source>
+        <translation>Не удалось заполнить список фенотипов!</translation>
+    </message>
 </context>
 </TS>

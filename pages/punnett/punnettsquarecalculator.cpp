@@ -113,6 +113,9 @@ void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
                           "Programm cannot print data because number of unique objects more then 2147483647"),
         QT_TRANSLATE_NOOP("PunnettSquareCalculator",
                           "Programm cannot save data because number of unique objects more then 2147483647"),
+        // naming the trait phenotypes failed
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot fill phenotypes array!"),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot allocate mamory"),
     };
     QString text = message.text;
     bool known = false;

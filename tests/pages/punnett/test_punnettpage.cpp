@@ -1226,6 +1226,10 @@ void TestPunnettPage::speaksRussian() {
     QTranslator translator;
     QVERIFY(translator.load(file));
     QCoreApplication::installTranslator(&translator);
+    // The warning of a failed naming of trait phenotypes comes from the engine in English; the
+    // page shows it in its own language.
+    QCOMPARE(QCoreApplication::translate("PunnettSquareCalculator", "Cannot fill phenotypes array!"),
+             QString("Не удалось заполнить список фенотипов!"));
     {
         PageFixture f;
         QCOMPARE(f.get<QPushButton>("pushButton_CalculateResults")->text(), QString("Рассчитать"));

@@ -3,7 +3,8 @@
 
 // Numbers as a text stream writes them by default (and as QString::number(x, 'g', 6)):
 // the shorter of fixed and scientific notation with 6 significant digits, a point as the
-// decimal separator, a two-digit exponent at least ("0.25", "56.25", "1.67772e+07").
+// decimal separator, a two-digit exponent at least ("0.25", "56.25", "1.67772e+07"); a value
+// halfway between two 6-digit numbers is rounded up ("1.23457e+06" for 1234565).
 QString FormatNumber(double value);
 void AppendNumber(QString& out, double value);
 

@@ -471,12 +471,15 @@ private slots:
         QCOMPARE(PunnettCalculation::saveProgressStep(2147483647), quint64(100000000));
     }
 
-    // The fast formatter writes what a text stream and QString::number(x, 'g', 6) write.
+    // The fast formatter writes what a text stream and QString::number(x, 'g', 6) write, also
+    // for values halfway between two 6-digit numbers (a sample size of 1234565 as the total).
     void numberFormat_data() {
         QTest::addColumn<double>("value");
         for (double v :
              {0.0, 0.25, 3.0, 56.25, 16777216.0, 1e-5, 0.0001, 123456.0, 1234567.0, 1.0 / 3, 2.0 / 3 * 100,
-              -0.5, 1e300, 5e-324, 99.99999999, 0.000596046447753906, 4294967296.0, 1e21})
+              -0.5, 1e300, 5e-324, 99.99999999, 0.000596046447753906, 4294967296.0, 1e21,
+              // halfway between two 6-digit numbers: rounded up, not to even
+              1234565.0, -1234565.0, 1000005.0, 12345650.0, 931384.5, 123456.5, 6252705.0})
             QTest::newRow(qPrintable(QString::number(v, 'g', 17))) << v;
     }
     void numberFormat() {

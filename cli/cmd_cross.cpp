@@ -160,7 +160,8 @@ int Parse(const QString& command, const QStringList& args, Options& options, QTe
             else
                 return UsageError(err, command, QStringLiteral("unknown --format ") + text);
         } else if (word == QLatin1String("--object") && isFind) {
-            if (!takeValue(text) || text.isEmpty())
+            // A piece may be empty (the empty gamete of a polyploid gene): "" is one empty piece.
+            if (!takeValue(text))
                 return UsageError(err, command, QStringLiteral("--object needs one piece per gene block"));
             options.object = text.split(QLatin1Char(','));
             options.objectGiven = true;

@@ -65,6 +65,12 @@ private slots:
             << QStringList{"find", "AaBb", "AaBb", "--object", "A,B"} << "Frequency (%): 56.25\nRatio: 9\n";
         QTest::newRow("find an absent piece")
             << QStringList{"find", "Aa", "--object", "X"} << "Frequency (%): 0\nRatio: 0\n";
+        QTest::newRow("find the empty gamete, the only piece")
+            << QStringList{"find", "&Aa&", "--type", "gametes1", "--object", ""}
+            << "Frequency (%): 25\nRatio: 1\n";
+        QTest::newRow("find the empty gamete beside another piece")
+            << QStringList{"find", "&Aa&Bb", "--type", "gametes1", "--object", ",B"}
+            << "Frequency (%): 12.5\nRatio: 1\n";
     }
     void outputs() {
         QFETCH(QStringList, arguments);

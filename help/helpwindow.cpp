@@ -9,8 +9,11 @@
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(collectionFile(AppSettings::language()), parent) {}
 
@@ -22,7 +25,7 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(par
     }
 
     auto* layout = new QVBoxLayout(this);
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter = new QSplitter(Qt::Horizontal, this);
 
     const QString collectionPath = QFileInfo(collection).absoluteFilePath();
     helpEngine = new QHelpEngine(collectionPath, splitter);
@@ -67,6 +70,7 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(par
         tools->addAction(actions[i]);
     }
     tools->setFont(font);
+    helpEngine->contentWidget()->setFont(font); // the contents read like the rest of the window
 
     layout->setMenuBar(tools);
     layout->addWidget(splitter);
@@ -85,8 +89,8 @@ HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(par
     connect(close, SIGNAL(triggered()), this, SLOT(close()));
     connect(helpBrowser, SIGNAL(sourceChanged(QUrl)), this, SLOT(updateCaption(QUrl)));
     connect(helpBrowser, SIGNAL(sourceChanged(QUrl)), this, SLOT(selectContentsEntry(QUrl)));
-    // The contents are filled in the background; mark the page shown once they are there.
-    connect(helpEngine->contentModel(), SIGNAL(contentsCreated()), this, SLOT(selectCurrentContentsEntry()));
+    // The contents are filled in the background; open them and mark the page shown once they are there.
+    connect(helpEngine->contentModel(), SIGNAL(contentsCreated()), this, SLOT(openContents()));
 }
 
 QString HelpWindow::collectionFile(const QString& language) {
@@ -116,6 +120,34 @@ void HelpWindow::selectContentsEntry(const QUrl& url) {
         contents->clearSelection();
 }
 
-void HelpWindow::selectCurrentContentsEntry() {
+void HelpWindow::openContents() {
+    // The chapters are listed at once rather than folded under the manual's title, and the pane
+    // is made wide enough to read their titles whole, up to half the window.
+    QHelpContentWidget* contents = helpEngine->contentWidget();
+    contents->expandToDepth(0);
+    const QList<int> sizes = splitter->sizes();
+    const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
+    const int wanted = contentsWidth() + 2 * contents->frameWidth() +
+                       contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents);
+    if (total > 0 && wanted > sizes[0])
+        splitter->setSizes({qMin(wanted, total / 2), total - qMin(wanted, total / 2)});
     selectContentsEntry(helpBrowser->source());
+}
+
+int HelpWindow::contentsWidth() const {
+    QHelpContentWidget* contents = helpEngine->contentWidget();
+    const QAbstractItemModel* model = contents->model();
+    int widest = 0;
+    // Each title with its indentation (the top level is indented once, for its branch mark).
+    std::function<void(const QModelIndex&, int)> visit = [&](const QModelIndex& parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            widest = qMax(widest,
+                          contents->sizeHintForIndex(index).width() + (depth + 1) * contents->indentation());
+            if (contents->isExpanded(index))
+                visit(index, depth + 1);
+        }
+    };
+    visit(contents->rootIndex(), 0);
+    return widest;
 }

@@ -6,6 +6,7 @@
 class HelpBrowser;
 class QAction;
 class QHelpEngine;
+class QSplitter;
 class QToolBar;
 
 // The built-in manual: the table of contents of a Qt help collection on the left, its pages
@@ -35,10 +36,15 @@ public slots:
 private slots:
     // Keeps the table of contents on the page shown, whichever way it was reached.
     void selectContentsEntry(const QUrl& url);
-    void selectCurrentContentsEntry();
+    // Once the contents are filled: shows the chapters and marks the page shown.
+    void openContents();
 
 private:
+    // The width the contents need to show every visible title whole.
+    int contentsWidth() const;
+
     QHelpEngine* helpEngine = nullptr;
+    QSplitter* splitter = nullptr;
     HelpBrowser* helpBrowser = nullptr;
     QToolBar* tools = nullptr;
 };

@@ -103,6 +103,8 @@ private slots:
     void builtCollectionOpensOnStartPage_data();
     void builtCollectionOpensOnStartPage();
     void contentsLinkAndNavigationUpdateCaption();
+    void contentsOpenWithChaptersReadWhole_data();
+    void contentsOpenWithChaptersReadWhole();
     void unwritableCollectionStillHasContents();
     void fontStaysWithinBounds_data();
     void fontStaysWithinBounds();
@@ -324,6 +326,40 @@ void TestHelp::contentsLinkAndNavigationUpdateCaption() {
 
     action(window, "actionClose")->trigger();
     QVERIFY(!window.isVisible());
+}
+
+void TestHelp::contentsOpenWithChaptersReadWhole_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_EN";
+    QTest::newRow("Russian") << "ru_RU";
+}
+
+// At the first opening the chapters are listed (not folded under the manual's title) and none
+// of their titles is cut off at the window's smallest size.
+void TestHelp::contentsOpenWithChaptersReadWhole() {
+    REQUIRE_COLLECTIONS();
+    QFETCH(QString, language);
+    store(QStringLiteral("punnett/Language"), language);
+    QWidget mainWindow;
+    HelpWindow window(&mainWindow);
+    window.show();
+    QCOMPARE(window.size(), QSize(800, 600));
+
+    QHelpContentWidget* contents = window.engine()->contentWidget();
+    QHelpContentModel* model = window.engine()->contentModel();
+    QTRY_VERIFY(model->rowCount() == 1 && contents->isExpanded(model->index(0, 0)));
+    QCOMPARE(contents->font(), window.browser()->font());
+    const QModelIndex top = model->index(0, 0);
+    QVERIFY(model->rowCount(top) > 10);
+    QVERIFY(contents->textElideMode() != Qt::ElideNone);
+    const int room = contents->viewport()->width();
+    QVERIFY2(contents->sizeHintForIndex(top).width() + contents->indentation() <= room,
+             qPrintable(top.data().toString()));
+    for (int row = 0; row < model->rowCount(top); ++row) {
+        const QModelIndex chapter = model->index(row, 0, top);
+        QVERIFY2(contents->sizeHintForIndex(chapter).width() + 2 * contents->indentation() <= room,
+                 qPrintable(chapter.data().toString()));
+    }
 }
 
 void TestHelp::unwritableCollectionStillHasContents() {

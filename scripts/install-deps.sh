@@ -1,9 +1,13 @@
 #!/bin/sh
-# Installs the Debian 12 packages the build, the tests, the manual and the fuzzers need.
+# Installs the Debian 12 packages the build, the tests, the manual and the fuzzers need:
+# Qt 5 (Core, Gui, Widgets, PrintSupport, Test, Sql from qtbase5-dev; Help and LinguistTools
+# from qttools5-dev; lrelease and qhelpgenerator from qttools5-dev-tools), the SQLite driver
+# the help engine reads its collections with, clang with its fuzzer runtime, and Google
+# Benchmark for the optional benchmarks.
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -e
 PACKAGES="cmake make g++ clang libclang-rt-14-dev qtbase5-dev qttools5-dev qttools5-dev-tools \
-libqt5sql5-sqlite libqt5help5 libgtest-dev libbenchmark-dev xauth"
+libqt5sql5-sqlite libqt5help5 libbenchmark-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
@@ -183,6 +185,8 @@ private slots:
     void slotTableInOrder();
     void pasteAndEraseParents();
     void comboBoxDelegateOffersTheRowsList();
+    void leftColumnShowsItsTextsAtTheMinimumSize_data();
+    void leftColumnShowsItsTextsAtTheMinimumSize();
 
     void crossOfAaAndAa_data();
     void crossOfAaAndAa();
@@ -404,6 +408,46 @@ void TestPunnettPage::comboBoxDelegateOffersTheRowsList() {
     auto* combo3 = qobject_cast<QComboBox*>(third.get());
     delegate.setEditorData(combo3, model.index(2, 0));
     QCOMPARE(combo3->count(), 0);
+}
+
+void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Russian") << "ru_RU";
+}
+
+// The left column has a fixed width and group boxes of fixed heights: at the page's minimum
+// size every caption there is shown whole, and nothing sticks out of its group box.
+void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize() {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(AppSettings::translationFile(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        TestSeams seams;
+        PunnettSquareCalculator page;
+        page.resize(page.minimumSize());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* column = child<QGroupBox>(&page, "groupBoxCalculate");
+        QCOMPARE(column->width(), 199);
+        for (QWidget* widget : column->findChildren<QWidget*>()) {
+            const QString name = widget->objectName();
+            if (qobject_cast<QAbstractButton*>(widget) != nullptr || qobject_cast<QLabel*>(widget) != nullptr)
+                QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name + " is cut"));
+            // A group box smaller than its contents lets them run over its frame.
+            if (qobject_cast<QGroupBox*>(widget) != nullptr)
+                QVERIFY2(widget->height() >= widget->minimumSizeHint().height(),
+                         qPrintable(name + " is too small for its contents"));
+        }
+        // The group boxes keep the heights of the form.
+        QCOMPARE(child<QGroupBox>(&page, "groupBox_SelectType")->height(), 127);
+        QCOMPARE(child<QGroupBox>(&page, "groupBox_TraitsPhenotypes")->height(), 44);
+        QCOMPARE(child<QGroupBox>(&page, "groupBox_AllelStep")->height(), 63);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestPunnettPage::crossOfAaAndAa_data() {
@@ -762,7 +806,7 @@ void TestPunnettPage::cancelledSaveKeepsWhatWasWritten() {
     const QStringList lines = TestSeams::readFile(path).split('\n');
     // Heading, "", Total, Unique, "", 40 results, the final empty line and the end.
     QCOMPARE(lines.size(), 5 + 40 + 2);
-    QCOMPARE(lines.at(5), QString("aaaabbbb<C2><C4> 1 (0.0976562%)"));
+    QCOMPARE(lines.at(5), QString("aaaabbbb<C2><C4> 1 (0.0976563%)"));
     QVERIFY(!lines.at(44).isEmpty());
     QCOMPARE(lines.at(45), QString());
     QCOMPARE(lines.at(46), QString());

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -297,6 +298,33 @@ private slots:
         QCOMPARE(window.windowTitle(), russianTitle);
         action(&window, "actionEnglish")->trigger();
         QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+    }
+
+    // The old Punnett page is dropped without writing its options; the new one reads the store,
+    // which only closing the window writes.
+    void punnettOptionsDoNotSurviveALanguageChange() {
+        TestSeams seams;
+        setStored("punnett/Type", "Genotypes");
+        setStored("punnett/LettersInAllel", 2);
+        VexoraPunnettSquareCalculator window;
+        QExtWidget* old = window.pageList().at(0);
+        QVERIFY(old->findChild<QRadioButton*>("radioButton_Genotypes")->isChecked());
+        old->findChild<QRadioButton*>("radioButton_GametesSecond")->setChecked(true);
+        old->findChild<QSpinBox*>("spinBox_AllelStep")->setValue(3);
+
+        action(&window, "actionEnglish")->trigger();
+        QExtWidget* fresh = window.pageList().at(0);
+        QVERIFY(fresh != old);
+        QVERIFY(fresh->findChild<QRadioButton*>("radioButton_Genotypes")->isChecked());
+        QCOMPARE(fresh->findChild<QSpinBox*>("spinBox_AllelStep")->value(), 2);
+        QCOMPARE(storedValue("punnett/Type"), QString("Genotypes"));
+        QCOMPARE(storedValue("punnett/LettersInAllel"), QString("2"));
+
+        // Closing writes what the new page shows.
+        fresh->findChild<QRadioButton*>("radioButton_GametesSecond")->setChecked(true);
+        window.close();
+        QCOMPARE(storedValue("punnett/LettersInAllel"), QString("2"));
+        QCOMPARE(storedValue("punnett/Type"), QString("GametesSecond"));
     }
 
     void saveAndSaveAsDispatch() {

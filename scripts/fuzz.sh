@@ -1,7 +1,10 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
 # and runs each one from its seed corpus in fuzz/corpus/.
-# Usage: scripts/fuzz.sh [RUNS] [SEED]   (defaults: 20000 runs each, seed 1: deterministic)
+# Usage: scripts/fuzz.sh [RUNS] [SEED]   (defaults: 20000 runs each, 5000 of the genotype target,
+# seed 1: deterministic)
+# Without arguments (CI) each target starts from its seeds alone; with them, what a target
+# finds is kept in build-fuzz/corpus-NAME for the next session.
 # For a long session: scripts/fuzz.sh 10000000 $(date +%s)
 set -e
 cd "$(dirname "$0")/.."
@@ -14,10 +17,18 @@ status=0
 for target in fuzz_genotype fuzz_traits fuzz_cli; do
     name=${target#fuzz_}
     work="$BUILD/corpus-$name"
+    runs=$RUNS
+    if [ $# -eq 0 ]; then
+        # The CI run starts from the seeds alone each time, so it always runs the same inputs.
+        work="$BUILD/smoke-corpus-$name"
+        rm -rf "$work"
+        # A genotype input is a whole calculation, ten times slower than the others' inputs.
+        [ "$target" = fuzz_genotype ] && runs=5000
+    fi
     mkdir -p "$work"
     log="$BUILD/$target.log"
-    echo "== $target: $RUNS runs, seed $SEED"
-    if "$BUILD/bin/$target" -runs="$RUNS" -seed="$SEED" -max_len=256 -timeout=20 -rss_limit_mb=2048 \
+    echo "== $target: $runs runs, seed $SEED"
+    if "$BUILD/bin/$target" -runs="$runs" -seed="$SEED" -max_len=256 -timeout=20 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$BUILD/$target-" "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
         grep -E "^(stat::number_of_executed_units|Done)" "$log" || true
     else

@@ -2,6 +2,7 @@
 #include "smallcalculators.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <cmath>
@@ -86,6 +87,19 @@ bool readPercent(const QString& text, double* out) {
     return true;
 }
 
+// The record goes to a stream that could not take it all (a full disk, a closed pipe): a failure.
+int checkWritten(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return 0;
+    const QIODevice* device = out.device();
+    err << "punnett: cannot write the results: "
+        << (device && !device->errorString().isEmpty() ? device->errorString()
+                                                       : QStringLiteral("write failed"))
+        << '\n';
+    return 1;
+}
+
 } // namespace
 
 int runSex(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -103,7 +117,7 @@ int runSex(const QStringList& args, QTextStream& out, QTextStream& err) {
                           QStringLiteral("--x must be a whole number from 1 to 99"), sexUsage());
     const auto sex = SmallCalculators::classifyFlySex(x, ploidy);
     SmallCalculators::writeFlySexRecord(out, ploidy, x, SmallCalculators::flySexName(sex));
-    return 0;
+    return checkWritten(out, err);
 }
 
 int runProgeny(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -123,7 +137,7 @@ int runProgeny(const QStringList& args, QTextStream& out, QTextStream& err) {
                           progenyUsage());
     SmallCalculators::writeProgenyRecord(out, rate, confidence,
                                          SmallCalculators::progenyToScreen(rate, confidence));
-    return 0;
+    return checkWritten(out, err);
 }
 
 } // namespace Cli

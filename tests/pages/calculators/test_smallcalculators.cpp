@@ -356,6 +356,24 @@ private slots:
         QCOMPARE(cli.out, TestSeams::readFile(path));
     }
 
+    // A record that cannot be written out (here to a full disk) is a failure, not a success.
+    void cliReportsAFailedWrite_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("sex") << QStringList({"sex", "--ploidy", "3", "--x", "2"});
+        QTest::newRow("progeny") << QStringList({"progeny", "--rate", "1", "--confidence", "95"});
+    }
+    void cliReportsAFailedWrite() {
+        QFETCH(QStringList, args);
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QTextStream out(&full);
+        QString err;
+        QTextStream e(&err);
+        QCOMPARE(Cli::run(args, out, e), 1);
+        e.flush();
+        QVERIFY2(err.startsWith("punnett: cannot write the results: "), qPrintable(err));
+    }
+
     void cliUsageErrors_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("sex without x") << QStringList({"sex", "--ploidy", "2"});

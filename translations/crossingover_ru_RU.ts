@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Dominant gene</source>
-        <translation>Доминантный ген</translation>
+        <translation>Доминантный</translation>
     </message>
     <message>
         <source>Recessive gene</source>
-        <translation>Рецессивный ген</translation>
+        <translation>Рецессивный</translation>
     </message>
     <message>
         <source>Two Genes</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Double crossig-over (prac.):</source>
-        <translation>Двойной кроссинговер (практ.):</translation>
+        <translation>Двойной кроссинговер (факт.):</translation>
     </message>
     <message>
         <source>Coincidence:</source>
@@ -153,7 +153,7 @@ RF = (1 - e^(-2 * расстояние на карте)) / 2.</translation>
     </message>
     <message>
         <source>Double crossig-over (prac.): </source>
-        <translation>Двойной кроссинговер (практ.): </translation>
+        <translation>Двойной кроссинговер (факт.): </translation>
     </message>
     <message>
         <source>Coincidence: </source>

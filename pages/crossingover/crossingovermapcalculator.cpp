@@ -43,7 +43,27 @@ CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent)
     connect(ui->radioButton_TwoGenes, SIGNAL(clicked()), this, SLOT(RowsChangeTwoGenes()));
     ui->tableWidget_Phenotypes->setItemDelegateForColumn(1, new SpinBoxDelegate(this));
     ui->tableWidget_Genes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ui->tableWidget_GenesPairs->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The gene pairs are short: the frequencies take the rest of the width.
+    ui->tableWidget_GenesPairs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    ui->tableWidget_GenesPairs->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // Rows as low as the header allows, so that every table shows all its rows at the page's
+    // minimum size.
+    for (QTableWidget* table :
+         {ui->tableWidget_Genes, ui->tableWidget_Phenotypes, ui->tableWidget_GenesPairs})
+        table->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->minimumSectionSize());
+    // The genes table is no taller than its three rows and wide enough for its headers.
+    QTableWidget* genes = ui->tableWidget_Genes;
+    genes->setMaximumHeight(genes->horizontalHeader()->sizeHint().height() +
+                            3 * genes->verticalHeader()->defaultSectionSize() + 2 * genes->frameWidth());
+    // The two columns share the width equally.
+    const QHeaderView* header = genes->horizontalHeader();
+    genes->setMinimumWidth(genes->verticalHeader()->sizeHint().width() +
+                           2 * qMax(header->sectionSizeHint(0), header->sectionSizeHint(1)) +
+                           2 * genes->frameWidth());
+    // The results table always shows its three rows.
+    QTableWidget* pairs = ui->tableWidget_GenesPairs;
+    pairs->setMinimumHeight(pairs->horizontalHeader()->sizeHint().height() +
+                            3 * pairs->verticalHeader()->defaultSectionSize() + 2 * pairs->frameWidth());
     genesNumber = 3;
 }
 

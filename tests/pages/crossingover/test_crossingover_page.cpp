@@ -1,3 +1,4 @@
+#include "appsettings.h"
 #include "cli.h"
 #include "crossingovermapcalculator.h"
 #include "filedialog.h"
@@ -5,6 +6,9 @@
 #include "testsupport.h"
 
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +16,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <limits>
 #include <memory>
@@ -388,6 +393,61 @@ private slots:
                                                               "Coincidence: 0\n"
                                                               "\n"));
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    void textsAreWholeAtTheMinimumSize_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Russian") << "ru_RU";
+    }
+    // At the page's minimum size, after a three-gene calculation, every caption, header and
+    // result is shown whole and every table shows all its rows.
+    void textsAreWholeAtTheMinimumSize() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(AppSettings::translationFile(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            TestSeams seams;
+            Page p;
+            p.page->resize(p.page->minimumSize());
+            p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+            QCoreApplication::processEvents();
+            QCOMPARE(p.page->size(), QSize(886, 570));
+            for (QWidget* widget : p.page->findChildren<QWidget*>()) {
+                const QString name = widget->objectName();
+                auto* label = qobject_cast<QLabel*>(widget);
+                if (label && label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                             qPrintable(name + " is cut"));
+                else if (label || qobject_cast<QAbstractButton*>(widget))
+                    QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(name + " is cut"));
+                if (qobject_cast<QGroupBox*>(widget))
+                    QVERIFY2(widget->height() >= widget->minimumSizeHint().height() &&
+                                 widget->width() >= widget->minimumSizeHint().width(),
+                             qPrintable(name + " is too small for its contents"));
+            }
+            for (QTableWidget* table : {p.genes(), p.phenotypes(), p.results()}) {
+                const QString name = table->objectName();
+                const int last = table->rowCount() - 1;
+                QVERIFY2(table->rowViewportPosition(last) + table->rowHeight(last) <=
+                             table->viewport()->height(),
+                         qPrintable(name + " hides rows"));
+                for (int c = 0; c < 2; ++c)
+                    QVERIFY2(table->horizontalHeader()->sectionSize(c) >=
+                                 table->horizontalHeader()->sectionSizeHint(c),
+                             qPrintable(name + " cuts a header"));
+            }
+            for (const char* name :
+                 {"doubleSpinBox_DblCrossT", "doubleSpinBox_DblCrossP", "doubleSpinBox_Coincidence"}) {
+                const QLineEdit* edit = p.w<QDoubleSpinBox>(name)->findChild<QLineEdit*>();
+                QVERIFY2(edit->width() - 4 >= edit->fontMetrics().horizontalAdvance(edit->text()),
+                         qPrintable(QString(name) + " is cut"));
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void failedSavesAreReported_data() {

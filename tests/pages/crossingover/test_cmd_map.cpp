@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "maprecords.h"
 
 #include <QTest>
 #include <QTextStream>
@@ -29,29 +30,10 @@ private slots:
     void printsTheRecord_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("record");
-        const QString twoGenes = "Genes and phenotypes:\n"
-                                 "Dominant gene = A Recessive gene = a\n"
-                                 "Dominant gene = B Recessive gene = b\n"
-                                 "\n"
-                                 "Phenotype = AB Amount = 450\n"
-                                 "Phenotype = Ab Amount = 50\n"
-                                 "Phenotype = aB Amount = 50\n"
-                                 "Phenotype = ab Amount = 450\n"
-                                 "\n"
-                                 "Results:\n"
-                                 "Genes = ab Frequency = 10\n"
-                                 "\n"
-                                 "Map Distance (m.u.): 11.1572\n"
-                                 "Parents genotypes: (AB)(ab) and (ab)(ab)\n"
-                                 "Genes localization map: \n"
-                                 "Double crossig-over (teor.): 0\n"
-                                 "Double crossig-over (prac.): 0\n"
-                                 "Coincidence: 0\n"
-                                 "\n";
         QTest::newRow("two genes") << QStringList{"--genes", "A/a,B/b", "--amounts", "450,50,50,450"}
-                                   << twoGenes;
+                                   << twoGeneExampleRecord;
         QTest::newRow("option=value")
-            << QStringList{"--amounts=450,50,50,450", "--genes=A/a,B/b"} << twoGenes;
+            << QStringList{"--amounts=450,50,50,450", "--genes=A/a,B/b"} << twoGeneExampleRecord;
         QTest::newRow("three genes, four non-zero")
             << QStringList{"--genes", "A/a,B/b,C/c", "--amounts", "400,0,100,0,100,0,400,0"}
             << QString("Genes and phenotypes:\n"

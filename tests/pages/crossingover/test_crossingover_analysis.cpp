@@ -1,4 +1,5 @@
 #include "crossingover.h"
+#include "maprecords.h"
 
 #include <QTest>
 #include <QTextStream>
@@ -285,25 +286,7 @@ private slots:
         QVector<int> steps;
         WriteMapRecord(out, record, MapRecordLabels(), [&](int v) { steps << v; });
         out.flush();
-        QCOMPARE(text, QString("Genes and phenotypes:\n"
-                               "Dominant gene = A Recessive gene = a\n"
-                               "Dominant gene = B Recessive gene = b\n"
-                               "\n"
-                               "Phenotype = AB Amount = 450\n"
-                               "Phenotype = Ab Amount = 50\n"
-                               "Phenotype = aB Amount = 50\n"
-                               "Phenotype = ab Amount = 450\n"
-                               "\n"
-                               "Results:\n"
-                               "Genes = ab Frequency = 10\n"
-                               "\n"
-                               "Map Distance (m.u.): 11.1572\n"
-                               "Parents genotypes: (AB)(ab) and (ab)(ab)\n"
-                               "Genes localization map: \n"
-                               "Double crossig-over (teor.): 0\n"
-                               "Double crossig-over (prac.): 0\n"
-                               "Coincidence: 0\n"
-                               "\n"));
+        QCOMPARE(text, twoGeneExampleRecord);
         QCOMPARE(steps, (QVector<int>{2, 3, 4, 5, 6, 7, 7}));
     }
 };

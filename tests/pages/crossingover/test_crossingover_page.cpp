@@ -2,6 +2,7 @@
 #include "cli.h"
 #include "crossingovermapcalculator.h"
 #include "filedialog.h"
+#include "maprecords.h"
 #include "recordfile.h"
 #include "testsupport.h"
 
@@ -22,26 +23,6 @@
 #include <memory>
 
 namespace {
-
-const QString twoGeneRecord = "Genes and phenotypes:\n"
-                              "Dominant gene = A Recessive gene = a\n"
-                              "Dominant gene = B Recessive gene = b\n"
-                              "\n"
-                              "Phenotype = AB Amount = 450\n"
-                              "Phenotype = Ab Amount = 50\n"
-                              "Phenotype = aB Amount = 50\n"
-                              "Phenotype = ab Amount = 450\n"
-                              "\n"
-                              "Results:\n"
-                              "Genes = ab Frequency = 10\n"
-                              "\n"
-                              "Map Distance (m.u.): 11.1572\n"
-                              "Parents genotypes: (AB)(ab) and (ab)(ab)\n"
-                              "Genes localization map: \n"
-                              "Double crossig-over (teor.): 0\n"
-                              "Double crossig-over (prac.): 0\n"
-                              "Coincidence: 0\n"
-                              "\n";
 
 // The page, shown off screen, with its named widgets at hand.
 class Page {
@@ -167,7 +148,7 @@ private slots:
         QCOMPARE(p.line("lineEdit_Map"), QString());
         QCOMPARE(p.spin("doubleSpinBox_Coincidence"), QString("0.000000"));
 
-        QCOMPARE(p.saveTo(seams.tempPath("map.txt")), twoGeneRecord);
+        QCOMPARE(p.saveTo(seams.tempPath("map.txt")), twoGeneExampleRecord);
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
     }
 
@@ -346,17 +327,18 @@ private slots:
         QCOMPARE(FileDialog::lastRequest().caption, QString("Save to file"));
         QCOMPARE(FileDialog::lastRequest().filter, QString("Saving files (*.txt)"));
         p.page->AppendToFile();
-        QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord);
+        QCOMPARE(TestSeams::readFile(path), twoGeneExampleRecord + twoGeneExampleRecord);
 
         // Cancelling the dialog keeps the path and writes nothing.
         p.page->SaveToFile();
         QCOMPARE(p.page->GetFilePath(), path);
-        QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord);
+        QCOMPARE(TestSeams::readFile(path), twoGeneExampleRecord + twoGeneExampleRecord);
 
         // Cancelling the progress dialog comes too late to shorten the record.
         SaveProgress::setCancelAtForTests(2);
         p.page->AppendToFile();
-        QCOMPARE(TestSeams::readFile(path), twoGeneRecord + twoGeneRecord + twoGeneRecord);
+        QCOMPARE(TestSeams::readFile(path),
+                 twoGeneExampleRecord + twoGeneExampleRecord + twoGeneExampleRecord);
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
     }
 

@@ -442,6 +442,17 @@ void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize() {
                 QVERIFY2(widget->height() >= widget->minimumSizeHint().height(),
                          qPrintable(name + " is too small for its contents"));
         }
+        // A click on a button, wherever on it, selects it.
+        for (const char* name : radioNames) {
+            auto* radio = child<QRadioButton>(&page, name);
+            QTest::mouseClick(radio, Qt::LeftButton);
+            QVERIFY2(radio->isChecked(), name);
+        }
+        for (const char* name : {"checkBox_TraitsPhenotypes", "checkBox_RandomStatistic"}) {
+            auto* box = child<QCheckBox>(&page, name);
+            QTest::mouseClick(box, Qt::LeftButton);
+            QVERIFY2(box->isChecked(), name);
+        }
         // The group boxes keep the heights of the form.
         QCOMPARE(child<QGroupBox>(&page, "groupBox_SelectType")->height(), 127);
         QCOMPARE(child<QGroupBox>(&page, "groupBox_TraitsPhenotypes")->height(), 44);

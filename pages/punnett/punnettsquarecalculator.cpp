@@ -51,8 +51,12 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
 
     for (QTableWidget* table :
          {tableWidget_Results, tableWidget_TraitsGenotypes, tableWidget_ObjectsCombinations,
-          tableWidget_Traits, tableWidget_GenesCombinations})
+          tableWidget_Traits, tableWidget_GenesCombinations}) {
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        // Some platforms give headers a font of their own, which a font set on the form does
+        // not reach: the headers take their table's font, so that the columns fit the tabs.
+        table->horizontalHeader()->setFont(table->font());
+    }
 
     connect(pushButton_CalculateResults, SIGNAL(clicked()), this, SLOT(pushButtonCalculateResults()));
     connect(verticalScrollBar_Results, SIGNAL(valueChanged(int)), this,

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -20,6 +21,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -187,6 +189,8 @@ private slots:
     void comboBoxDelegateOffersTheRowsList();
     void leftColumnShowsItsTextsAtTheMinimumSize_data();
     void leftColumnShowsItsTextsAtTheMinimumSize();
+    void findTabShowsTheGenotypeColumnsWhole_data();
+    void findTabShowsTheGenotypeColumnsWhole();
 
     void crossOfAaAndAa_data();
     void crossOfAaAndAa();
@@ -457,6 +461,37 @@ void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize() {
         QCOMPARE(child<QGroupBox>(&page, "groupBox_SelectType")->height(), 127);
         QCOMPARE(child<QGroupBox>(&page, "groupBox_TraitsPhenotypes")->height(), 44);
         QCOMPARE(child<QGroupBox>(&page, "groupBox_AllelStep")->height(), 63);
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestPunnettPage::findTabShowsTheGenotypeColumnsWhole_data() {
+    leftColumnShowsItsTextsAtTheMinimumSize_data();
+}
+
+// At the minimum size the genotypes of a found trait phenotype fit their table, headers and
+// all, in either language.
+void TestPunnettPage::findTabShowsTheGenotypeColumnsWhole() {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(AppSettings::translationFile(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    {
+        PageFixture f;
+        f.page.resize(f.page.minimumSize());
+        f.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        f.get<QTabWidget>("tabWidget")->setCurrentIndex(1);
+        f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+        f.cross("YyRr", "YyRr", 5);
+        f.find();
+        QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+        QTableWidget* genotypes = f.get<QTableWidget>("tableWidget_TraitsGenotypes");
+        QCOMPARE(genotypes->rowCount(), 4);
+        QVERIFY2(genotypes->horizontalHeader()->length() <= genotypes->viewport()->width(),
+                 qPrintable(QString::number(genotypes->horizontalHeader()->length())));
     }
     QCoreApplication::removeTranslator(&translator);
 }

@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "crossingover.h"
 
+#include <QIODevice>
 #include <QTextStream>
 
 #include <new>
@@ -14,6 +15,20 @@ const char* const mapTitle = "Crossingover Map Calculator";
 int usageError(QTextStream& err, const QString& problem) {
     err << "punnett map: " << problem << '\n' << "Usage: " << mapUsage();
     return 2;
+}
+
+// A record that the output could not take whole (a full disk, a closed pipe) is a failure,
+// reported as by `punnett cross`.
+int checkWritten(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return 0;
+    const QIODevice* device = out.device();
+    err << "punnett: cannot write the results: "
+        << (device && !device->errorString().isEmpty() ? device->errorString()
+                                                       : QStringLiteral("write failed"))
+        << '\n';
+    return 1;
 }
 
 } // namespace
@@ -100,6 +115,7 @@ int runMap(const QStringList& args, QTextStream& out, QTextStream& err) {
         const CrossingOver::MapRecord record =
             CrossingOver::RecordOf(dominant, recessive, classes, amounts, result, genes.size() == 2 ? 1 : 3);
         CrossingOver::WriteMapRecord(out, record);
+        return checkWritten(out, err);
     } catch (CrossingOver::EmptyAmount& e) {
         err << mapTitle << ": Error " << e.Message() << '\n';
         return 1;

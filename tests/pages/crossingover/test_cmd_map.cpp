@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "maprecords.h"
 
+#include <QFile>
 #include <QTest>
 #include <QTextStream>
 
@@ -125,6 +126,19 @@ private slots:
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, err);
+    }
+
+    // A record that cannot be written (a full disk) is a failure, not a success.
+    void fullDevice() {
+        QFile full("/dev/full");
+        if (!full.open(QIODevice::WriteOnly))
+            QSKIP("no /dev/full here");
+        QTextStream out(&full);
+        QString errors;
+        QTextStream err(&errors);
+        QCOMPARE(Cli::run({"map", "--genes", "A/a,B/b", "--amounts", "450,50,50,450"}, out, err), 1);
+        err.flush();
+        QVERIFY2(errors.startsWith("punnett: cannot write the results: "), qPrintable(errors));
     }
 
     void usageErrors_data() {

@@ -179,6 +179,7 @@ void PunnettCalculation::setTraitLines(const QStringList& lines) {
 
 void PunnettCalculation::clear() {
     invalidateModels();
+    prepared = false;
     simulated = false;
     simulatedCounts.clear();
     simulatedCounts.shrink_to_fit();
@@ -186,6 +187,7 @@ void PunnettCalculation::clear() {
 
 bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
     lastMessages.clear();
+    prepared = false;
     total = 0.0;
     unique = 0;
     simulated = false;
@@ -269,6 +271,7 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
 
     if (sample != 0 && double(sample) >= total)
         total = sample;
+    prepared = true;
     return true;
 }
 
@@ -342,7 +345,7 @@ QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, boo
     if (type == 5)
         return traitRows(firstRow, rowCount, simulatedView);
     QVector<PunnettRow> result;
-    if (!modelsBuilt || tooManyToList() || rowCount <= 0 || firstRow >= unique)
+    if (!prepared || tooManyToList() || rowCount <= 0 || firstRow >= unique)
         return result;
     if (simulatedView && !simulated)
         return result;
@@ -371,7 +374,7 @@ QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, boo
 
 QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount, bool simulatedView) const {
     QVector<PunnettRow> result;
-    if (!modelsBuilt || !traitPhenotypesBuilt || rowCount <= 0)
+    if (!prepared || rowCount <= 0)
         return result;
     if (simulatedView && !simulated)
         return result;
@@ -413,7 +416,7 @@ QList<QStringList> PunnettCalculation::findChoices() const {
 
 FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedView) const {
     FindOutcome outcome;
-    if (!modelsBuilt || type == 5)
+    if (!prepared || type == 5)
         return outcome;
     if (simulatedView) {
         // Only a simulation of this preparation counts; the object is found by its index,
@@ -451,7 +454,7 @@ FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedVi
 PunnettCalculation::TraitFindOutcome PunnettCalculation::findTraitPhenotype(const QStringList& chosenTraits,
                                                                             bool simulatedView) const {
     TraitFindOutcome outcome;
-    if (!modelsBuilt || type != 5 || !traitPhenotypesBuilt)
+    if (!prepared || type != 5)
         return outcome;
     const QStringList query = Traits::TraitFindQuery(chosenTraits, wildType);
     const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(query);

@@ -173,6 +173,9 @@ private:
     QStringList traitLines;
     bool traitsBuilt = false;
     bool traitPhenotypesBuilt = false;
+    // The last prepare() succeeded: its results stay on show (paging, Find) until the next
+    // preparation or Clear, also after a parent text was edited. Saving needs current models.
+    bool prepared = false;
     int traitCategory = 0; // the category the trait phenotypes were named from
     bool withGenotypes = false;
     QString wildType;

@@ -349,6 +349,22 @@ private slots:
         QCOMPARE(outcome, SaveOutcome::Written);
     }
 
+    void editedParentKeepsLastResultsOnShow() {
+        // Editing a parent text only marks the models as stale: the table pages and Find
+        // keep answering from the last calculation; saving waits for a new one; Clear ends it.
+        PunnettCalculation calculation;
+        QVERIFY(calculation.prepare(Inputs("Aa", "Aa", 3)));
+        const QString before = RowsText(calculation.rows(0, 27, false));
+        calculation.invalidateModels();
+        QCOMPARE(RowsText(calculation.rows(0, 27, false)), before);
+        QVERIFY(calculation.find({"Aa"}, false).found);
+        SaveOutcome outcome;
+        QCOMPARE(Block(calculation, false, &outcome), QString());
+        QCOMPARE(int(outcome), int(SaveOutcome::NothingToSave));
+        calculation.clear();
+        QVERIFY(calculation.rows(0, 27, false).isEmpty());
+        QVERIFY(!calculation.find({"Aa"}, false).found);
+    }
     void saveBeforeAnyCalculationWritesNothing() {
         PunnettCalculation calculation;
         SaveOutcome outcome;

@@ -23,13 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // meets every gamete of the other); under the sanitizers a block of some dozens of copies takes
     // seconds, which is by design and is checked, with the model's size limits, by the
     // hardening tests. Keep the blocks short here so that the runs look at many inputs.
-    for (int open = text.indexOf(QLatin1Char('&')); open >= 0;) {
-        const int close = text.indexOf(QLatin1Char('&'), open + 1);
-        if (close < 0)
-            break;
-        if (close - open > 24)
-            return 0;
-        open = text.indexOf(QLatin1Char('&'), close + 1);
+    for (const QString& parent : {cut < 0 ? text : text.left(cut), cut < 0 ? QString() : text.mid(cut + 1)}) {
+        QList<GeneBlock> blocks;
+        if (TokenizeGenotype(parent.trimmed(), letters, blocks))
+            for (const GeneBlock& block : blocks)
+                if (block.kind == BlockPolyploid && block.text.size() > 24)
+                    return 0;
     }
     PunnettInputs inputs;
     inputs.firstParent = cut < 0 ? text : text.left(cut);

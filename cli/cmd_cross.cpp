@@ -327,6 +327,29 @@ void WriteRows(const PunnettCalculation& calculation, bool simulated, Format for
         out << "]}\n";
 }
 
+// One Find search as the Find tab runs it: a lack of memory, or a search that fails or finds
+// nothing, is reported under kTitle (the latter with notFound) and gives false; a found outcome
+// prints its frequency and ratio.
+template <typename Outcome, typename Search>
+bool SearchAndPrintFrequency(Outcome& outcome, Search search, const QString& notFound, QTextStream& out,
+                             QTextStream& err) {
+    try {
+        outcome = search();
+    } catch (const std::bad_alloc&) {
+        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        return false;
+    } catch (...) {
+        outcome.found = false;
+    }
+    if (!outcome.found) {
+        PrintMessages(err, {{kTitle, notFound}});
+        return false;
+    }
+    out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
+        << "Ratio: " << FormatNumber(outcome.ratio) << '\n';
+    return true;
+}
+
 // The Find tab for trait phenotypes: one trait per gene group, then the genotypes that give
 // the phenotype: genotype, ratio, share of the cross ( share within the phenotype ).
 int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& options, QTextStream& out,
@@ -336,20 +359,10 @@ int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& opt
         return UsageError(err, QStringLiteral("find"),
                           QStringLiteral("--object needs %1 trait(s), one per gene group").arg(groups));
     PunnettCalculation::TraitFindOutcome outcome;
-    try {
-        outcome = calculation.findTraitPhenotype(options.object, options.inputs.simulate);
-    } catch (const std::bad_alloc&) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+    if (!SearchAndPrintFrequency(
+            outcome, [&] { return calculation.findTraitPhenotype(options.object, options.inputs.simulate); },
+            QStringLiteral("Cannot find this phenotype!"), out, err))
         return 1;
-    } catch (...) {
-        outcome.found = false;
-    }
-    if (!outcome.found) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot find this phenotype!")}});
-        return 1;
-    }
-    out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
-        << "Ratio: " << FormatNumber(outcome.ratio) << '\n';
     for (const Traits::TraitGenotypeRow& row : outcome.genotypes)
         out << row.text << '\t' << FormatNumber(row.ratio) << '\t' << Traits::TraitGenotypeShareText(row)
             << '\n';
@@ -436,20 +449,10 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
         return UsageError(err, QStringLiteral("find"),
                           QStringLiteral("--object needs %1 piece(s), one per gene block").arg(blocks));
     FindOutcome outcome;
-    try {
-        outcome = calculation.find(options.object, options.inputs.simulate);
-    } catch (const std::bad_alloc&) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+    if (!SearchAndPrintFrequency(
+            outcome, [&] { return calculation.find(options.object, options.inputs.simulate); },
+            QStringLiteral("Cannot find this object!"), out, err))
         return 1;
-    } catch (...) {
-        outcome.found = false;
-    }
-    if (!outcome.found) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot find this object!")}});
-        return 1;
-    }
-    out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
-        << "Ratio: " << FormatNumber(outcome.ratio) << '\n';
     return CheckWritten(out, err);
 }
 

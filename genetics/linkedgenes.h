@@ -33,6 +33,13 @@ protected:
 private:
     // Adds `frequency` under both lists with item k exchanged between them.
     static void AddRecombinants(PartsMap& map, QStringList& p1, QStringList& p2, int k, double frequency);
+    // Pairs every gamete of the first parent with every gamete of the second, item by item, and
+    // adds each offspring to `offspring` with the product of its gametes' frequencies. writePair
+    // writes what the offspring carries for the items a and b; `inside` is false for the
+    // sex-chromosome letters before the opening bracket, and the walk ends at the closing one.
+    template <typename WritePair>
+    static void CombineGametes(const PartsMap& gametes1, const PartsMap& gametes2, PartsMap& offspring,
+                               WritePair writePair);
     // The shape of a parent's chromosomes: the number of items and where "(" stands.
     struct Shape {
         int items = 0;

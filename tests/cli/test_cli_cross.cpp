@@ -1,27 +1,10 @@
 #include "cli.h"
+#include "punnettrun.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-
-namespace {
-struct Run {
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Run Punnett(const QStringList& arguments) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = Cli::run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
-}
-} // namespace
 
 class TestCliCross : public QObject {
     Q_OBJECT
@@ -75,7 +58,7 @@ private slots:
     void outputs() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, out);
-        const Run run = Punnett(arguments);
+        const PunnettRun run = RunPunnett(arguments);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, out);
         QCOMPARE(run.status, 0);
@@ -116,7 +99,7 @@ private slots:
     void engineMessages() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, err);
-        const Run run = Punnett(arguments);
+        const PunnettRun run = RunPunnett(arguments);
         QCOMPARE(run.err, err);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.status, 1);
@@ -149,7 +132,7 @@ private slots:
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, problem);
-        const Run run = Punnett(arguments);
+        const PunnettRun run = RunPunnett(arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(problem), qPrintable(run.err));
@@ -157,12 +140,12 @@ private slots:
     }
 
     void help() {
-        const Run all = Punnett({"--help"});
+        const PunnettRun all = RunPunnett({"--help"});
         QCOMPARE(all.status, 0);
         for (const char* command :
              {"punnett cross", "punnett find", "punnett map", "punnett sex", "punnett progeny"})
             QVERIFY2(all.out.contains(command), command);
-        const Run cross = Punnett({"cross", "--help"});
+        const PunnettRun cross = RunPunnett({"cross", "--help"});
         QCOMPARE(cross.status, 0);
         QVERIFY(cross.out.contains("--format text|csv|json"));
     }
@@ -176,29 +159,32 @@ private slots:
         file.write("Y:yellow\ny:green\n{\nSeed colour:Y y\n}\n");
         file.close();
 
-        const Run cross = Punnett({"cross", "Yy", "--type", "traits", "--traits", path, "--with-genotypes"});
+        const PunnettRun cross =
+            RunPunnett({"cross", "Yy", "--type", "traits", "--traits", path, "--with-genotypes"});
         QCOMPARE(cross.err, QString());
         QCOMPARE(cross.out,
                  QString("Parents genotypes - Yy X Yy crossing phenotypes: \n\nTotal: 4\nUnique: 2\n\n"
                          "yellow 3 (75%)\n\tYy 2 (50% (66.6667%) )\n\tYY 1 (25% (33.3333%) )\n"
                          "green 1 (25%)\n\tyy 1 (25% (100%) )\n\n"));
 
-        const Run find = Punnett({"find", "Yy", "--type", "traits", "--traits", path, "--object", "yellow"});
+        const PunnettRun find =
+            RunPunnett({"find", "Yy", "--type", "traits", "--traits", path, "--object", "yellow"});
         QCOMPARE(find.err, QString());
         QCOMPARE(find.out,
                  QString("Frequency (%): 75\nRatio: 3\nYy\t2\t50 ( 66.6667 )\nYY\t1\t25 ( 33.3333 )\n"));
         QCOMPARE(find.status, 0);
 
-        const Run absent = Punnett({"find", "Yy", "--type", "traits", "--traits", path, "--object", "blue"});
+        const PunnettRun absent =
+            RunPunnett({"find", "Yy", "--type", "traits", "--traits", path, "--object", "blue"});
         QCOMPARE(absent.err, QString("Punnett Square Calculator: Cannot find this phenotype!\n"));
         QCOMPARE(absent.status, 1);
 
-        const Run noFile = Punnett({"cross", "Yy", "--type", "traits"});
+        const PunnettRun noFile = RunPunnett({"cross", "Yy", "--type", "traits"});
         QCOMPARE(noFile.err, QString("Punnett Square Calculator: Cannot initialize! Data is wrong!\n"));
         QCOMPARE(noFile.status, 1);
 
-        const Run missing =
-            Punnett({"cross", "Yy", "--type", "traits", "--traits", dir.filePath("none.txt")});
+        const PunnettRun missing =
+            RunPunnett({"cross", "Yy", "--type", "traits", "--traits", dir.filePath("none.txt")});
         QVERIFY2(missing.err.startsWith("Punnett Squre Calculator: Cannot read file: "),
                  qPrintable(missing.err));
         QCOMPARE(missing.out, QString());
@@ -229,8 +215,8 @@ private slots:
     void seededSimulation() {
         const QStringList arguments{"cross",      "AaBb",   "--type", "genotypes", "--sample", "1000",
                                     "--simulate", "--seed", "42",     "--format",  "csv"};
-        const Run first = Punnett(arguments);
-        const Run second = Punnett(arguments);
+        const PunnettRun first = RunPunnett(arguments);
+        const PunnettRun second = RunPunnett(arguments);
         QCOMPARE(first.status, 0);
         QCOMPARE(first.out, second.out);
         const QStringList lines = first.out.trimmed().split('\n');
@@ -240,9 +226,9 @@ private slots:
             sum += line.section(',', 1, 1).toInt();
         QCOMPARE(sum, 1000);
 
-        const Run found = Punnett({"find", "AaBb", "--type", "genotypes", "--object",
-                                   lines.at(1).left(2) + ',' + lines.at(1).mid(2, 2), "--sample", "1000",
-                                   "--simulate", "--seed", "42"});
+        const PunnettRun found = RunPunnett({"find", "AaBb", "--type", "genotypes", "--object",
+                                             lines.at(1).left(2) + ',' + lines.at(1).mid(2, 2), "--sample",
+                                             "1000", "--simulate", "--seed", "42"});
         QCOMPARE(found.status, 0);
         QCOMPARE(found.out, QString("Frequency (%): %1\nRatio: %2\n")
                                 .arg(lines.at(1).section(',', 2, 2), lines.at(1).section(',', 1, 1)));

@@ -3,6 +3,7 @@
 // the Punnett page saves and finds.
 #include "cli.h"
 #include "punnettcalculation.h"
+#include "punnettrun.h"
 #include "traits.h"
 
 #include <QCoreApplication>
@@ -41,22 +42,6 @@ QStringList SavedResultLines(const PunnettCalculation& calculation, bool simulat
     QStringList lines = block.split(QLatin1Char('\n'));
     // heading, "", Total, Unique, "" ... "", ""
     return lines.mid(5, lines.size() - 7);
-}
-
-struct Run {
-    int status = 0;
-    QString out;
-    QString err;
-};
-
-Run Punnett(const QStringList& arguments) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = Cli::run(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
 }
 
 const char* const Peas = "Mendel's peas - seed colour and shape.txt";
@@ -268,7 +253,7 @@ void TestTraitCross::traitsOptionsOfPunnettCross_data() {
 void TestTraitCross::traitsOptionsOfPunnettCross() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
-    const Run run = Punnett(arguments);
+    const PunnettRun run = RunPunnett(arguments);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, 0);
@@ -290,7 +275,7 @@ void TestTraitCross::punnettFindsTraitPhenotypes_data() {
 void TestTraitCross::punnettFindsTraitPhenotypes() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
-    const Run run = Punnett(arguments);
+    const PunnettRun run = RunPunnett(arguments);
     QCOMPARE(run.err, QString());
     QCOMPARE(run.out, out);
     QCOMPARE(run.status, 0);
@@ -298,7 +283,7 @@ void TestTraitCross::punnettFindsTraitPhenotypes() {
     // With the simulator: the phenotype's count out of the sample, the same count the saved
     // block shows for it with the same seed.
     const QStringList simulation{"--sample", "1000", "--simulate", "--seed", "11"};
-    const Run found = Punnett(arguments + simulation);
+    const PunnettRun found = RunPunnett(arguments + simulation);
     QCOMPARE(found.status, 0);
     const QStringList lines = found.out.split('\n');
     const QString ratio = lines.at(1).mid(QString("Ratio: ").size());
@@ -308,7 +293,7 @@ void TestTraitCross::punnettFindsTraitPhenotypes() {
     const int object = crossArguments.indexOf("--object");
     crossArguments.removeAt(object);
     crossArguments.removeAt(object);
-    const Run cross = Punnett(crossArguments + simulation);
+    const PunnettRun cross = RunPunnett(crossArguments + simulation);
     QCOMPARE(cross.status, 0);
     double genotypeSum = 0.0;
     for (int i = 2; i < lines.size() - 1; ++i)
@@ -329,21 +314,22 @@ void TestTraitCross::punnettReportsBadTraitsFiles() {
             data.append(char((b * 37) & 0xFF));
         file.write(data);
     }
-    const Run bad = Punnett({"cross", "Aa", "--type", "traits", "--traits", binary});
+    const PunnettRun bad = RunPunnett({"cross", "Aa", "--type", "traits", "--traits", binary});
     QCOMPARE(bad.err, QString("Punnett Square Calculator: Cannot initialize! Data is wrong!\n"));
     QCOMPARE(bad.out, QString());
     QCOMPARE(bad.status, 1);
 
     const QString missing = dir.filePath("missing.txt");
-    const Run unreadable = Punnett({"find", "Aa", "--type", "traits", "--traits", missing, "--object", "x"});
+    const PunnettRun unreadable =
+        RunPunnett({"find", "Aa", "--type", "traits", "--traits", missing, "--object", "x"});
     QVERIFY2(unreadable.err.startsWith("Punnett Squre Calculator: Cannot read file: " + missing + " "),
              qPrintable(unreadable.err));
     QCOMPARE(unreadable.out, QString());
     QCOMPARE(unreadable.status, 1);
 
     // One trait per gene group of the traits file.
-    const Run count =
-        Punnett({"find", "YyRr", "--type", "traits", "--traits", Folder() + Peas, "--object", "green"});
+    const PunnettRun count =
+        RunPunnett({"find", "YyRr", "--type", "traits", "--traits", Folder() + Peas, "--object", "green"});
     QCOMPARE(count.status, 2);
     QVERIFY2(count.err.startsWith("punnett find: --object needs 2 trait(s)"), qPrintable(count.err));
 }

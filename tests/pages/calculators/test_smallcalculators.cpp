@@ -1,6 +1,7 @@
 #include "cli.h"
 #include "filedialog.h"
 #include "fruitflysexcalculator.h"
+#include "punnettrun.h"
 #include "recombinationprogenycalculator.h"
 #include "recordfile.h"
 #include "smallcalculators.h"
@@ -51,19 +52,6 @@ QStringList pageSlots(const QMetaObject* mo) {
         if (mo->method(i).methodType() == QMetaMethod::Slot)
             out << QString::fromLatin1(mo->method(i).name());
     return out;
-}
-
-struct CliResult {
-    int status;
-    QString out, err;
-};
-CliResult runCli(const QStringList& args) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = Cli::run(args, o, e);
-    o.flush();
-    e.flush();
-    return {status, out, err};
 }
 
 } // namespace
@@ -335,21 +323,21 @@ private slots:
         QFETCH(double, b);
         TestSeams seams;
         const QString path = seams.tempPath("page.txt");
-        CliResult cli;
+        PunnettRun cli;
         if (command == "sex") {
             FruitFlySexCalculator page;
             setFly(page, int(a), int(b));
             click(page, "pushButton_Calculate");
             saveAs(page, path);
-            cli = runCli({"sex", "--ploidy", QString::number(a), "--x", QString::number(b)});
+            cli = RunPunnett({"sex", "--ploidy", QString::number(a), "--x", QString::number(b)});
         } else {
             RecombinationProgenyCalculator page;
             rateBox(page)->setValue(a);
             confidenceBox(page)->setValue(b);
             click(page, "pushButton_Calculate");
             saveAs(page, path);
-            cli = runCli({"progeny", "--rate=" + QString::number(a, 'f', 6), "--confidence",
-                          QString::number(b, 'f', 6)});
+            cli = RunPunnett({"progeny", "--rate=" + QString::number(a, 'f', 6), "--confidence",
+                              QString::number(b, 'f', 6)});
         }
         QCOMPARE(cli.status, 0);
         QVERIFY(cli.err.isEmpty());
@@ -394,7 +382,7 @@ private slots:
     }
     void cliUsageErrors() {
         QFETCH(QStringList, args);
-        const CliResult r = runCli(args);
+        const PunnettRun r = RunPunnett(args);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY(r.err.contains("Usage:"));

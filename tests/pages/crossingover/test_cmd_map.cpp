@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "maprecords.h"
+#include "punnettrun.h"
 
 #include <QFile>
 #include <QTest>
@@ -7,20 +8,8 @@
 
 namespace {
 
-struct Run {
-    int status;
-    QString out;
-    QString err;
-};
-
-Run runMap(const QStringList& args) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = Cli::run(QStringList{"map"} + args, out, err);
-    out.flush();
-    err.flush();
-    return run;
+PunnettRun runMap(const QStringList& args) {
+    return RunPunnett(QStringList{"map"} + args);
 }
 
 } // namespace
@@ -67,7 +56,7 @@ private slots:
     void printsTheRecord() {
         QFETCH(QStringList, args);
         QFETCH(QString, record);
-        const Run run = runMap(args);
+        const PunnettRun run = runMap(args);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, record);
@@ -76,7 +65,7 @@ private slots:
     // The table keeps each frequency as a double, and the record writes it in QVariant's
     // shortest exact notation, sums of frequencies included.
     void threeGeneWorkedExample() {
-        const Run run = runMap({"--genes", "A/a,B/b,C/c", "--amounts", "325,5,70,100,100,70,5,325"});
+        const PunnettRun run = runMap({"--genes", "A/a,B/b,C/c", "--amounts", "325,5,70,100,100,70,5,325"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QString("Genes and phenotypes:\n"
                                   "Dominant gene = A Recessive gene = a\n"
@@ -122,7 +111,7 @@ private slots:
     void reportsTheProgramsErrors() {
         QFETCH(QStringList, args);
         QFETCH(QString, err);
-        const Run run = runMap(args);
+        const PunnettRun run = runMap(args);
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, err);
@@ -161,14 +150,14 @@ private slots:
     }
     void usageErrors() {
         QFETCH(QStringList, args);
-        const Run run = runMap(args);
+        const PunnettRun run = runMap(args);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.endsWith("Usage: " + Cli::mapUsage()), qPrintable(run.err));
     }
 
     void help() {
-        const Run run = runMap({"--help"});
+        const PunnettRun run = runMap({"--help"});
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.startsWith("Usage: " + Cli::mapUsage()));
     }

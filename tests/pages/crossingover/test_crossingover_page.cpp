@@ -3,6 +3,7 @@
 #include "crossingovermapcalculator.h"
 #include "filedialog.h"
 #include "maprecords.h"
+#include "punnettrun.h"
 #include "recordfile.h"
 #include "testsupport.h"
 
@@ -97,13 +98,8 @@ QString punnettMap(const QString& genes, const QVector<int>& amounts) {
     QStringList words;
     for (int a : amounts)
         words << QString::number(a);
-    QString out, err;
-    QTextStream outStream(&out), errStream(&err);
-    const int status =
-        Cli::run({"map", "--genes", genes, "--amounts", words.join(',')}, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return status == 0 ? out : err;
+    const PunnettRun run = RunPunnett({"map", "--genes", genes, "--amounts", words.join(',')});
+    return run.status == 0 ? run.out : run.err;
 }
 
 } // namespace

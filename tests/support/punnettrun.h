@@ -1,0 +1,24 @@
+#pragma once
+#include "cli.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// One run of the `punnett` tool inside the test: its exit status and all it wrote to standard
+// output and to standard error.
+struct PunnettRun {
+    int status = 0;
+    QString out;
+    QString err;
+};
+
+inline PunnettRun RunPunnett(const QStringList& arguments) {
+    PunnettRun run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = Cli::run(arguments, out, err);
+    out.flush();
+    err.flush();
+    return run;
+}

@@ -89,16 +89,18 @@ struct PageFixture {
     }
     int shownPosition(int row) { return results()->verticalHeaderItem(row)->data(Qt::DisplayRole).toInt(); }
 
-    QStringList findChoices(int row) {
-        QTableWidget* table = get<QTableWidget>("tableWidget_ObjectsCombinations");
-        table->openPersistentEditor(table->item(row, 0));
-        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, 0)));
+    // The choices the combo box of a table cell offers when the cell is edited.
+    QStringList cellChoices(const char* tableName, int row, int column) {
+        QTableWidget* table = get<QTableWidget>(tableName);
+        table->openPersistentEditor(table->item(row, column));
+        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, column)));
         QStringList items;
         for (int i = 0; combo != nullptr && i < combo->count(); ++i)
             items << combo->itemText(i);
-        table->closePersistentEditor(table->item(row, 0));
+        table->closePersistentEditor(table->item(row, column));
         return items;
     }
+    QStringList findChoices(int row) { return cellChoices("tableWidget_ObjectsCombinations", row, 0); }
     void choose(int row, const QString& text) {
         get<QTableWidget>("tableWidget_ObjectsCombinations")->item(row, 0)->setText(text);
     }
@@ -137,16 +139,7 @@ struct PageFixture {
         return out;
     }
     QString traitsName() { return get<QLineEdit>("lineEdit_Traits")->text(); }
-    QStringList geneChoices(int row) {
-        QTableWidget* table = get<QTableWidget>("tableWidget_GenesCombinations");
-        table->openPersistentEditor(table->item(row, 1));
-        auto* combo = qobject_cast<QComboBox*>(table->indexWidget(table->model()->index(row, 1)));
-        QStringList items;
-        for (int i = 0; combo != nullptr && i < combo->count(); ++i)
-            items << combo->itemText(i);
-        table->closePersistentEditor(table->item(row, 1));
-        return items;
-    }
+    QStringList geneChoices(int row) { return cellChoices("tableWidget_GenesCombinations", row, 1); }
     void chooseGene(int row, const QString& text) {
         get<QTableWidget>("tableWidget_GenesCombinations")->item(row, 1)->setText(text);
     }

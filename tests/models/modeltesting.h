@@ -60,12 +60,47 @@ inline void CheckCategory(const QString& first, const QString& second, int lette
     }
 }
 
+// The columns of a categories table, one row per call of CheckCategory.
+inline void AddCategoryColumns() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<double>("total");
+}
+
+// CheckCategory with the current row of a categories table.
+inline void CheckCategoryRow() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, letters);
+    QFETCH(int, category);
+    QFETCH(QString, counts);
+    QFETCH(double, total);
+    CheckCategory(first, second, letters, category, counts, total);
+}
+
 // The messages a cross shows (it must fail).
 inline QString FailureOf(const QString& first, const QString& second, int letters = 1) {
     const Parsed parsed = Parse(first, second, letters);
     if (parsed.ok)
         return QStringLiteral("<accepted>");
     return parsed.messages;
+}
+
+// The columns of a failures table: two parents and the messages of FailureOf.
+inline void AddFailureColumns() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("message");
+}
+
+inline void CheckFailureRow() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, message);
+    QCOMPARE(FailureOf(first, second), message);
 }
 
 } // namespace ModelTesting

@@ -11,12 +11,7 @@ class TestLinkedGenes : public QObject {
     Q_OBJECT
 private slots:
     void categories_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("letters");
-        QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("counts");
-        QTest::addColumn<double>("total");
+        AddCategoryColumns();
         const QString ab = QStringLiteral("(ab)(ab)");
         QTest::newRow("distance 10: gametes")
             << "(A%10%B)(ab)" << ab << 1 << 1 << "(AB):9 (Ab):1 (aB):1 (ab):9" << 20.0;
@@ -78,15 +73,7 @@ private slots:
         QTest::newRow("two letters") << "(A1%10%B1)(a1b1)"
                                      << "(a1b1)(a1b1)" << 2 << 4 << "A1B1:9 A1b1:1 a1B1:1 a1b1:9" << 20.0;
     }
-    void categories() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, letters);
-        QFETCH(int, category);
-        QFETCH(QString, counts);
-        QFETCH(double, total);
-        CheckCategory(first, second, letters, category, counts, total);
-    }
+    void categories() { CheckCategoryRow(); }
 
     void parseChromosome_data() {
         QTest::addColumn<QString>("chromosome");

@@ -9,64 +9,53 @@ class TestPolyGenes : public QObject {
     Q_OBJECT
 private slots:
     void categories_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("counts");
-        QTest::addColumn<double>("total");
+        AddCategoryColumns();
         QTest::newRow("two genes: gametes") << "AaAa"
-                                            << "AaAa" << 1 << "AA:1 Aa:2 aa:1" << 4.0;
+                                            << "AaAa" << 1 << 1 << "AA:1 Aa:2 aa:1" << 4.0;
         QTest::newRow("two genes: genotypes 1:4:6:4:1")
             << "AaAa"
-            << "AaAa" << 3 << "AAAA:1 AAAa:4 AAaa:6 Aaaa:4 aaaa:1" << 16.0;
+            << "AaAa" << 1 << 3 << "AAAA:1 AAAa:4 AAaa:6 Aaaa:4 aaaa:1" << 16.0;
         QTest::newRow("two genes: phenotypes 9:6:1") << "AaAa"
-                                                     << "AaAa" << 4 << "AA:9 Aa:6 aa:1" << 16.0;
+                                                     << "AaAa" << 1 << 4 << "AA:9 Aa:6 aa:1" << 16.0;
         QTest::newRow("three genes: phenotypes") << "AaAaAa"
-                                                 << "AaAaAa" << 4 << "AAA:27 AAa:27 Aaa:9 aaa:1" << 64.0;
+                                                 << "AaAaAa" << 1 << 4 << "AAA:27 AAa:27 Aaa:9 aaa:1" << 64.0;
         QTest::newRow("recessive parent: gametes") << "AaAa"
-                                                   << "aaaa" << 2 << "aa:1" << 1.0;
+                                                   << "aaaa" << 1 << 2 << "aa:1" << 1.0;
         QTest::newRow("recessive parent: genotypes") << "AaAa"
-                                                     << "aaaa" << 3 << "AAaa:1 Aaaa:2 aaaa:1" << 4.0;
+                                                     << "aaaa" << 1 << 3 << "AAaa:1 Aaaa:2 aaaa:1" << 4.0;
         QTest::newRow("recessive parent: phenotypes") << "AaAa"
-                                                      << "aaaa" << 4 << "AA:1 Aa:2 aa:1" << 4.0;
+                                                      << "aaaa" << 1 << 4 << "AA:1 Aa:2 aa:1" << 4.0;
         QTest::newRow("c1 and c2") << ":AaBb:"
-                                   << ":Aabb:" << 4 << "AA:3 Aa:4 aa:1" << 8.0;
+                                   << ":Aabb:" << 1 << 4 << "AA:3 Aa:4 aa:1" << 8.0;
         QTest::newRow("c1, two c2, c4") << ":AaBbCCdd:"
-                                        << ":AabbccDd:" << 4 << "AAAa:3 AAaa:7 Aaaa:5 aaaa:1" << 16.0;
+                                        << ":AabbccDd:" << 1 << 4 << "AAAa:3 AAaa:7 Aaaa:5 aaaa:1" << 16.0;
         QTest::newRow("c1, two c2, c3, c4")
             << ":AaBbCCddEe:"
-            << ":AabbccDdAA:" << 4 << "AAAAa:3 AAAaa:7 AAaaa:5 Aaaaa:1" << 16.0;
+            << ":AabbccDdAA:" << 1 << 4 << "AAAAa:3 AAAaa:7 AAaaa:5 Aaaaa:1" << 16.0;
         QTest::newRow("other homozygous pair counts recessive") << ":AaBB:"
-                                                                << ":AaBB:" << 1 << "Aa:1 aa:1" << 2.0;
+                                                                << ":AaBB:" << 1 << 1 << "Aa:1 aa:1" << 2.0;
         QTest::newRow("AABb: recessive text B") << ":AABb:"
-                                                << ":AABb:" << 1 << "AA:1 AB:1" << 2.0;
+                                                << ":AABb:" << 1 << 1 << "AA:1 AB:1" << 2.0;
         QTest::newRow("all dominant: gametes") << "AAAA"
-                                               << "AAAA" << 1 << "AA:1" << 1.0;
+                                               << "AAAA" << 1 << 1 << "AA:1" << 1.0;
         QTest::newRow("all dominant: genotypes") << "AAAA"
-                                                 << "AAAA" << 3 << "AAAA:1" << 1.0;
+                                                 << "AAAA" << 1 << 3 << "AAAA:1" << 1.0;
         QTest::newRow("all dominant: phenotypes") << "AAAA"
-                                                  << "AAAA" << 4 << "AA:1" << 1.0;
+                                                  << "AAAA" << 1 << 4 << "AA:1" << 1.0;
         QTest::newRow("homozygous parents: phenotypes") << "AAAA"
-                                                        << "aaaa" << 4 << "AA:1" << 1.0;
+                                                        << "aaaa" << 1 << 4 << "AA:1" << 1.0;
         // The leftover token of each parent stays out of the offspring, instead of pairing
         // with the first token of the other parent (AaBaab would count three genes).
         QTest::newRow("odd tokens: gametes") << ":AaB:"
-                                             << ":aab:" << 1 << "A:1 a:1" << 2.0;
+                                             << ":aab:" << 1 << 1 << "A:1 a:1" << 2.0;
         QTest::newRow("odd tokens: genotypes") << ":AaB:"
-                                               << ":aab:" << 3 << "Aa:1 aa:1" << 2.0;
+                                               << ":aab:" << 1 << 3 << "Aa:1 aa:1" << 2.0;
         QTest::newRow("odd tokens: phenotypes") << ":AaB:"
-                                                << ":aab:" << 4 << "A:1 a:1" << 2.0;
+                                                << ":aab:" << 1 << 4 << "A:1 a:1" << 2.0;
+        QTest::newRow("two letters") << "A1a1A1a1"
+                                     << "A1a1A1a1" << 2 << 4 << "A1A1:9 A1a1:6 a1a1:1" << 16.0;
     }
-    void categories() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, category);
-        QFETCH(QString, counts);
-        QFETCH(double, total);
-        CheckCategory(first, second, 1, category, counts, total);
-    }
-
-    void twoLetters() { CheckCategory("A1a1A1a1", "A1a1A1a1", 2, 4, "A1A1:9 A1a1:6 a1a1:1", 16.0); }
+    void categories() { CheckCategoryRow(); }
 
     // Thirty heterozygous genes: 2^60 cells, the binomial classes of dominant alleles.
     void thirtyGenes() {
@@ -87,9 +76,7 @@ private slots:
     }
 
     void failures_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("message");
+        AddFailureColumns();
         QTest::newRow("different numbers of genes") << ":AaBb:"
                                                     << ":Aa:"
                                                     << "Numbers genes in genotypes is not equale AaBb Aa";
@@ -103,12 +90,7 @@ private slots:
                                  << ":a:"
                                  << "Exception in this genes: A a";
     }
-    void failures() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, message);
-        QCOMPARE(FailureOf(first, second), message);
-    }
+    void failures() { CheckFailureRow(); }
 };
 
 QTEST_APPLESS_MAIN(TestPolyGenes)

@@ -9,52 +9,44 @@ class TestPolyploidGenes : public QObject {
     Q_OBJECT
 private slots:
     void categories_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("category");
-        QTest::addColumn<QString>("counts");
-        QTest::addColumn<double>("total");
+        AddCategoryColumns();
         const QString duplex = QStringLiteral("&AAaa%2%&");
-        QTest::newRow("duplex gametes 1:4:1") << duplex << duplex << 1 << "AA:1 Aa:4 aa:1" << 6.0;
-        QTest::newRow("duplex gametes of the second") << duplex << duplex << 2 << "AA:1 Aa:4 aa:1" << 6.0;
+        QTest::newRow("duplex gametes 1:4:1") << duplex << duplex << 1 << 1 << "AA:1 Aa:4 aa:1" << 6.0;
+        QTest::newRow("duplex gametes of the second")
+            << duplex << duplex << 1 << 2 << "AA:1 Aa:4 aa:1" << 6.0;
         QTest::newRow("duplex genotypes")
-            << duplex << duplex << 3 << "AAAA:1 AAAa:8 AAaa:18 Aaaa:8 aaaa:1" << 36.0;
-        QTest::newRow("duplex phenotypes") << duplex << duplex << 4 << "A:35 a:1" << 36.0;
-        QTest::newRow("size 0 is half the copies") << "&AAaa%0%&" << duplex << 1 << "AA:1 Aa:4 aa:1" << 6.0;
-        QTest::newRow("empty size reads 0") << "&AAaa%%&" << duplex << 1 << "AA:1 Aa:4 aa:1" << 6.0;
-        QTest::newRow("size 1 of four copies") << "&AAaa%1%&" << duplex << 1 << "A:1 a:1" << 2.0;
-        QTest::newRow("chromatids 6:16:6") << "&!AAaa%2%&" << duplex << 1 << "AA:6 Aa:16 aa:6" << 28.0;
-        QTest::newRow("triploid sizes 1 and 2") << "&AAa%0%&" << duplex << 1 << "A:2 AA:1 Aa:2 a:1" << 6.0;
-        QTest::newRow("one kind of gamete reduces to 1") << "&AAAA%2%&" << duplex << 1 << "AA:1" << 1.0;
-        QTest::newRow("third allele ignored") << "&AAab%2%&" << duplex << 1 << "AA:1 Aa:2" << 3.0;
+            << duplex << duplex << 1 << 3 << "AAAA:1 AAAa:8 AAaa:18 Aaaa:8 aaaa:1" << 36.0;
+        QTest::newRow("duplex phenotypes") << duplex << duplex << 1 << 4 << "A:35 a:1" << 36.0;
+        QTest::newRow("size 0 is half the copies")
+            << "&AAaa%0%&" << duplex << 1 << 1 << "AA:1 Aa:4 aa:1" << 6.0;
+        QTest::newRow("empty size reads 0") << "&AAaa%%&" << duplex << 1 << 1 << "AA:1 Aa:4 aa:1" << 6.0;
+        QTest::newRow("size 1 of four copies") << "&AAaa%1%&" << duplex << 1 << 1 << "A:1 a:1" << 2.0;
+        QTest::newRow("chromatids 6:16:6") << "&!AAaa%2%&" << duplex << 1 << 1 << "AA:6 Aa:16 aa:6" << 28.0;
+        QTest::newRow("triploid sizes 1 and 2")
+            << "&AAa%0%&" << duplex << 1 << 1 << "A:2 AA:1 Aa:2 a:1" << 6.0;
+        QTest::newRow("one kind of gamete reduces to 1") << "&AAAA%2%&" << duplex << 1 << 1 << "AA:1" << 1.0;
+        QTest::newRow("third allele ignored") << "&AAab%2%&" << duplex << 1 << 1 << "AA:1 Aa:2" << 3.0;
         QTest::newRow("no size: sixteen gametes")
             << "&AAaa&"
-            << "&AAaa&" << 1 << ":1 A:2 AA:1 AAa:2 AAaa:1 Aa:4 Aaa:2 a:2 aa:1" << 16.0;
+            << "&AAaa&" << 1 << 1 << ":1 A:2 AA:1 AAa:2 AAaa:1 Aa:4 Aaa:2 a:2 aa:1" << 16.0;
         QTest::newRow("no size: empty gametes in genotypes")
             << "&Aa&"
-            << "&Aa&" << 3 << ":1 A:2 AA:1 AAa:2 AAaa:1 Aa:4 Aaa:2 a:2 aa:1" << 16.0;
+            << "&Aa&" << 1 << 3 << ":1 A:2 AA:1 AAa:2 AAaa:1 Aa:4 Aaa:2 a:2 aa:1" << 16.0;
         QTest::newRow("no size: phenotypes") << "&Aa&"
-                                             << "&Aa&" << 4 << ":1 A:12 a:3" << 16.0;
+                                             << "&Aa&" << 1 << 4 << ":1 A:12 a:3" << 16.0;
         QTest::newRow("different copies per parent")
-            << duplex << "&Aa%1%&" << 3 << "AAA:1 AAa:5 Aaa:5 aaa:1" << 12.0;
+            << duplex << "&Aa%1%&" << 1 << 3 << "AAA:1 AAa:5 Aaa:5 aaa:1" << 12.0;
         QTest::newRow("different allele texts per parent")
-            << duplex << "&BBbb%2%&" << 3 << "AABB:1 AABb:4 AAbb:1 ABBa:4 ABab:16 Aabb:4 BBaa:1 Baab:4 aabb:1"
-            << 36.0;
+            << duplex << "&BBbb%2%&" << 1 << 3
+            << "AABB:1 AABb:4 AAbb:1 ABBa:4 ABab:16 Aabb:4 BBaa:1 Baab:4 aabb:1" << 36.0;
         QTest::newRow("different allele texts: phenotypes")
-            << duplex << "&BBbb%2%&" << 4 << "A:30 B:5 a:1" << 36.0;
+            << duplex << "&BBbb%2%&" << 1 << 4 << "A:30 B:5 a:1" << 36.0;
         QTest::newRow("named alleles")
-            << "&<A1><A1><a><a>%2%&" << duplex << 1 << "<A1><A1>:1 <A1><a>:4 <a><a>:1" << 6.0;
+            << "&<A1><A1><a><a>%2%&" << duplex << 1 << 1 << "<A1><A1>:1 <A1><a>:4 <a><a>:1" << 6.0;
+        QTest::newRow("two letters") << "&A1A1a1a1%2%&"
+                                     << "&A1A1a1a1%2%&" << 2 << 4 << "A1:35 a1:1" << 36.0;
     }
-    void categories() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, category);
-        QFETCH(QString, counts);
-        QFETCH(double, total);
-        CheckCategory(first, second, 1, category, counts, total);
-    }
-
-    void twoLetters() { CheckCategory("&A1A1a1a1%2%&", "&A1A1a1a1%2%&", 2, 4, "A1:35 a1:1", 36.0); }
+    void categories() { CheckCategoryRow(); }
 
     // 40 copies, gametes of 20: the hypergeometric C(20,k)^2 / C(40,20), in C(40,20) cells.
     void fortyCopies() {
@@ -149,9 +141,7 @@ private slots:
     }
 
     void failures_data() {
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("message");
+        AddFailureColumns();
         // A size window without any gamete is reported before anything divides by its sum.
         QTest::newRow("size above the copies") << "&AAaa%5%&"
                                                << "&Aa&"
@@ -178,12 +168,7 @@ private slots:
                                    << "&&"
                                    << "Exception in this genes:  ";
     }
-    void failures() {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, message);
-        QCOMPARE(FailureOf(first, second), message);
-    }
+    void failures() { CheckFailureRow(); }
 };
 
 QTEST_APPLESS_MAIN(TestPolyploidGenes)

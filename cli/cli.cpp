@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include <QIODevice>
 #include <QTextStream>
 
 namespace Cli {
@@ -17,7 +18,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return runSex(rest, out, err);
     if (command == QLatin1String("progeny"))
         return runProgeny(rest, out, err);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
         out << "Usage: punnett COMMAND [ARGUMENTS]\n\n"
             << crossUsage() << '\n'
             << findUsage() << '\n'
@@ -28,6 +30,18 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     err << "Usage: punnett cross|find|map|sex|progeny ... (punnett --help for more)\n";
     return 2;
+}
+
+int checkWritten(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok)
+        return 0;
+    const QIODevice* device = out.device();
+    err << "punnett: cannot write the results: "
+        << (device && !device->errorString().isEmpty() ? device->errorString()
+                                                       : QStringLiteral("write failed"))
+        << '\n';
+    return 1;
 }
 
 } // namespace Cli

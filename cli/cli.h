@@ -17,6 +17,10 @@ int runMap(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSex(const QStringList& args, QTextStream& out, QTextStream& err);
 int runProgeny(const QStringList& args, QTextStream& out, QTextStream& err);
 
+// Flushes `out`, the end of every command: output that could not be written whole (a full disk,
+// a closed pipe) is reported on `err` and gives 1, else 0.
+int checkWritten(QTextStream& out, QTextStream& err);
+
 // The usage text of each command, for --help.
 QString crossUsage();
 QString findUsage();

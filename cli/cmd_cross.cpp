@@ -190,19 +190,6 @@ void PrintMessages(QTextStream& err, const QList<EngineMessage>& messages) {
         err << message.title << ": " << message.text << '\n';
 }
 
-// A results stream that could not take everything (a full disk, a closed pipe) is a failure.
-int CheckWritten(QTextStream& out, QTextStream& err) {
-    out.flush();
-    if (out.status() == QTextStream::Ok)
-        return 0;
-    const QIODevice* device = out.device();
-    err << "punnett: cannot write the results: "
-        << (device && !device->errorString().isEmpty() ? device->errorString()
-                                                       : QStringLiteral("write failed"))
-        << '\n';
-    return 1;
-}
-
 bool IsTerminal(QTextStream& stream) {
     auto* file = qobject_cast<QFile*>(stream.device());
     return file && file->handle() >= 0 && isatty(file->handle());
@@ -366,7 +353,7 @@ int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& opt
     for (const Traits::TraitGenotypeRow& row : outcome.genotypes)
         out << row.text << '\t' << FormatNumber(row.ratio) << '\t' << Traits::TraitGenotypeShareText(row)
             << '\n';
-    return CheckWritten(out, err);
+    return checkWritten(out, err);
 }
 
 } // namespace
@@ -400,7 +387,7 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
     try {
         if (options.format != Format::Text) {
             WriteRows(calculation, simulated, options.format, out);
-            return CheckWritten(out, err);
+            return checkWritten(out, err);
         }
 
         const bool showProgress = IsTerminal(err) && calculation.uniqueCount() >= 100000;
@@ -426,7 +413,7 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         PrintMessages(err, {{kTitle, failure}});
         return 1;
     }
-    return CheckWritten(out, err);
+    return checkWritten(out, err);
 }
 
 int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -453,7 +440,7 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
             outcome, [&] { return calculation.find(options.object, options.inputs.simulate); },
             QStringLiteral("Cannot find this object!"), out, err))
         return 1;
-    return CheckWritten(out, err);
+    return checkWritten(out, err);
 }
 
 } // namespace Cli

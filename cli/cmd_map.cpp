@@ -17,20 +17,6 @@ int usageError(QTextStream& err, const QString& problem) {
     return 2;
 }
 
-// A record that the output could not take whole (a full disk, a closed pipe) is a failure,
-// reported as by `punnett cross`.
-int checkWritten(QTextStream& out, QTextStream& err) {
-    out.flush();
-    if (out.status() == QTextStream::Ok)
-        return 0;
-    const QIODevice* device = out.device();
-    err << "punnett: cannot write the results: "
-        << (device && !device->errorString().isEmpty() ? device->errorString()
-                                                       : QStringLiteral("write failed"))
-        << '\n';
-    return 1;
-}
-
 } // namespace
 
 QString mapUsage() {

@@ -87,19 +87,6 @@ bool readPercent(const QString& text, double* out) {
     return true;
 }
 
-// The record goes to a stream that could not take it all (a full disk, a closed pipe): a failure.
-int checkWritten(QTextStream& out, QTextStream& err) {
-    out.flush();
-    if (out.status() == QTextStream::Ok)
-        return 0;
-    const QIODevice* device = out.device();
-    err << "punnett: cannot write the results: "
-        << (device && !device->errorString().isEmpty() ? device->errorString()
-                                                       : QStringLiteral("write failed"))
-        << '\n';
-    return 1;
-}
-
 } // namespace
 
 int runSex(const QStringList& args, QTextStream& out, QTextStream& err) {

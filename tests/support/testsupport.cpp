@@ -5,7 +5,9 @@
 #include "recordfile.h"
 #include "urlopener.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QTest>
 
 TestSeams::TestSeams() {
     MessageBox::setRecording(true);
@@ -35,4 +37,22 @@ QString TestSeams::readFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+TestLanguage::TestLanguage(const QString& language) {
+    if (language.isEmpty())
+        return;
+    ok = translator.load(AppSettings::translationFile(language));
+    if (ok)
+        QCoreApplication::installTranslator(&translator);
+}
+
+TestLanguage::~TestLanguage() {
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestLanguage::addRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Russian") << "ru_RU";
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QUrl>
 
 // Puts the seams into test mode for one test case: warnings are recorded, file dialogs take
@@ -23,4 +24,22 @@ public:
 private:
     QTemporaryDir dir;
     QList<QUrl> urls;
+};
+
+// The language of the pages for one test case: the translation of `language` ("ru_RU"; empty
+// for English) stays installed until this is destroyed.
+class TestLanguage {
+public:
+    explicit TestLanguage(const QString& language);
+    ~TestLanguage();
+
+    // False when the translation of a language could not be loaded.
+    bool loaded() const { return ok; }
+
+    // A "language" column with the rows English and Russian.
+    static void addRows();
+
+private:
+    QTranslator translator;
+    bool ok = true;
 };

@@ -18,7 +18,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <limits>
 #include <memory>
@@ -373,20 +372,13 @@ private slots:
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
     }
 
-    void textsAreWholeAtTheMinimumSize_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        QTest::newRow("Russian") << "ru_RU";
-    }
+    void textsAreWholeAtTheMinimumSize_data() { TestLanguage::addRows(); }
     // At the page's minimum size, after a three-gene calculation, every caption, header and
     // result is shown whole and every table shows all its rows.
     void textsAreWholeAtTheMinimumSize() {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (!language.isEmpty()) {
-            QVERIFY(translator.load(AppSettings::translationFile(language)));
-            QCoreApplication::installTranslator(&translator);
-        }
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
         {
             TestSeams seams;
             Page p;
@@ -425,7 +417,6 @@ private slots:
                          qPrintable(QString(name) + " is cut"));
             }
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 
     void failedSavesAreReported_data() {

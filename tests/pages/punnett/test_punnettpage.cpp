@@ -408,20 +408,15 @@ void TestPunnettPage::comboBoxDelegateOffersTheRowsList() {
 }
 
 void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize_data() {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("English") << QString();
-    QTest::newRow("Russian") << "ru_RU";
+    TestLanguage::addRows();
 }
 
 // The left column has a fixed width and group boxes of fixed heights: at the page's minimum
 // size every caption there is shown whole, and nothing sticks out of its group box.
 void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize() {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(AppSettings::translationFile(language)));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const TestLanguage shown(language);
+    QVERIFY(shown.loaded());
     {
         TestSeams seams;
         PunnettSquareCalculator page;
@@ -455,7 +450,6 @@ void TestPunnettPage::leftColumnShowsItsTextsAtTheMinimumSize() {
         QCOMPARE(child<QGroupBox>(&page, "groupBox_TraitsPhenotypes")->height(), 44);
         QCOMPARE(child<QGroupBox>(&page, "groupBox_AllelStep")->height(), 63);
     }
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestPunnettPage::findTabShowsTheGenotypeColumnsWhole_data() {
@@ -466,11 +460,8 @@ void TestPunnettPage::findTabShowsTheGenotypeColumnsWhole_data() {
 // all, in either language.
 void TestPunnettPage::findTabShowsTheGenotypeColumnsWhole() {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(AppSettings::translationFile(language)));
-        QCoreApplication::installTranslator(&translator);
-    }
+    const TestLanguage shown(language);
+    QVERIFY(shown.loaded());
     {
         PageFixture f;
         f.page.resize(f.page.minimumSize());
@@ -486,7 +477,6 @@ void TestPunnettPage::findTabShowsTheGenotypeColumnsWhole() {
         QVERIFY2(genotypes->horizontalHeader()->length() <= genotypes->viewport()->width(),
                  qPrintable(QString::number(genotypes->horizontalHeader()->length())));
     }
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestPunnettPage::crossOfAaAndAa_data() {

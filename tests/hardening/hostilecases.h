@@ -106,6 +106,12 @@ inline QVector<Case> cases() {
                           repeated(QStringLiteral("a"), 5000) + QStringLiteral("%2%&");
     add({"polyploid block of 10000 copies, gametes of 2", sized, QString(), 1, 3,
          tooLarge(sized.mid(1, 10003), sized.mid(1, 10003)), {}, {}});
+    // Found by the genotype fuzzer: a block of many copies by chromatids took seconds; the
+    // gamete pairs are now added up by number.
+    const QString chromatids = QStringLiteral("&!") + repeated(QStringLiteral("A"), 40) +
+                               repeated(QStringLiteral("a"), 12) + QLatin1Char('&');
+    add({"polyploid block of 52 copies by chromatids", chromatids, QString(), 1, 3, {},
+         QStringLiteral("4.11376e+62"), QStringLiteral("7889")});
     const QString polygeneBlock = QLatin1Char(':') + repeated(QStringLiteral("Aa"), 5000) + QLatin1Char(':');
     add({"polygene block of 5000 genes", polygeneBlock, QString(), 1, 3,
          tooLarge(polygeneBlock.mid(1, 10000), polygeneBlock.mid(1, 10000)), {}, {}});

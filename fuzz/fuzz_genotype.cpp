@@ -22,12 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A polyploid block costs about the fourth power of its copies (every gamete of one parent
     // meets every gamete of the other); under the sanitizers a block of some dozens of copies takes
     // seconds, which is by design and is checked, with the model's size limits, by the
-    // hardening tests. Keep the blocks short here so that the runs look at many inputs.
+    // hardening tests. Keep the blocks short here (a dozen copies still reach every size,
+    // chromatid and empty-gamete branch) so that the runs look at many inputs.
     for (const QString& parent : {cut < 0 ? text : text.left(cut), cut < 0 ? QString() : text.mid(cut + 1)}) {
         QList<GeneBlock> blocks;
         if (TokenizeGenotype(parent.trimmed(), letters, blocks))
             for (const GeneBlock& block : blocks)
-                if (block.kind == BlockPolyploid && block.text.size() > 24)
+                if (block.kind == BlockPolyploid && block.text.size() > 16)
                     return 0;
     }
     PunnettInputs inputs;

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -341,6 +342,21 @@ qint32 PunnettCalculation::simulatedCount(quint64 resultIndex) const {
     return it != simulatedCounts.end() && it->first == resultIndex ? it->second : 0;
 }
 
+PunnettRow PunnettCalculation::rowOf(quint64 position, const QString& text, double probability,
+                                     std::optional<qint32> simulatedCount) const {
+    PunnettRow row;
+    row.position = position;
+    row.text = text;
+    if (simulatedCount) {
+        row.ratio = *simulatedCount;
+        row.probability = double(*simulatedCount) / double(simulatedSample);
+    } else {
+        row.ratio = probability * total;
+        row.probability = probability;
+    }
+    return row;
+}
+
 QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, bool simulatedView) const {
     if (type == 5)
         return traitRows(firstRow, rowCount, simulatedView);
@@ -356,18 +372,8 @@ QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, boo
         const quint64 index = unique - firstRow - quint64(r);
         GeneticResult::ResultObject object(index, resultCategory);
         ApplyAll(object, modelList);
-        PunnettRow row;
-        row.position = firstRow + quint64(r);
-        row.text = object.text;
-        if (simulatedView) {
-            const qint32 c = simulatedCount(index);
-            row.ratio = c;
-            row.probability = double(c) / double(simulatedSample);
-        } else {
-            row.ratio = object.probability * total;
-            row.probability = object.probability;
-        }
-        result.append(row);
+        result.append(rowOf(firstRow + quint64(r), object.text, object.probability,
+                            simulatedView ? std::optional<qint32>(simulatedCount(index)) : std::nullopt));
     }
     return result;
 }
@@ -385,18 +391,9 @@ QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount
     qint64 q = n - 1 - qint64(firstRow);
     for (int r = 0; r < rowCount && q >= 0; ++r, --q) {
         const Traits::TraitPhenotypeEntry& entry = phenotypes.at(int(q));
-        PunnettRow row;
-        row.position = firstRow + quint64(r);
-        row.text = Traits::TraitPhenotypeName(entry.names, Translated("unknown"));
-        if (simulatedView) {
-            const qint32 c = traitCounts.at(size_t(q));
-            row.ratio = c;
-            row.probability = double(c) / double(simulatedSample);
-        } else {
-            row.ratio = entry.probability * total;
-            row.probability = entry.probability;
-        }
-        result.append(row);
+        result.append(rowOf(firstRow + quint64(r), Traits::TraitPhenotypeName(entry.names, Translated("unknown")),
+                            entry.probability,
+                            simulatedView ? std::optional<qint32>(traitCounts.at(size_t(q))) : std::nullopt));
     }
     return result;
 }
@@ -511,6 +508,21 @@ quint64 PunnettCalculation::saveProgressStep(quint64 count) {
     return step;
 }
 
+void PunnettCalculation::appendShare(QString& line, NumberFormatter& numbers, double probability,
+                                     std::optional<qint32> simulatedCount) const {
+    line += QLatin1Char(' ');
+    if (simulatedCount) {
+        line += QString::number(*simulatedCount);
+        line += QLatin1String(" (");
+        numbers.Append(line, double(*simulatedCount) / double(simulatedSample) * 100.0);
+    } else {
+        numbers.Append(line, probability * total);
+        line += QLatin1String(" (");
+        numbers.Append(line, probability * 100.0);
+    }
+    line += QLatin1String("%)\n");
+}
+
 SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
                                            const SaveProgressHook& progress) const {
     if (tooManyToList())
@@ -547,21 +559,11 @@ SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
         for (quint64 index = unique; index >= 1; --index) {
             walker.current(text, probability);
             buffer += text;
-            buffer += QLatin1Char(' ');
-            if (simulatedView) {
-                // The counts are stored highest index first, as the lines are written.
-                qint32 c = 0;
-                if (simulatedIt != simulatedCounts.end() && simulatedIt->first == index)
-                    c = (simulatedIt++)->second;
-                buffer += QString::number(c);
-                buffer += QLatin1String(" (");
-                numbers.Append(buffer, double(c) / double(simulatedSample) * 100.0);
-            } else {
-                numbers.Append(buffer, probability * total);
-                buffer += QLatin1String(" (");
-                numbers.Append(buffer, probability * 100.0);
-            }
-            buffer += QLatin1String("%)\n");
+            // The counts are stored highest index first, as the lines are written.
+            qint32 c = 0;
+            if (simulatedView && simulatedIt != simulatedCounts.end() && simulatedIt->first == index)
+                c = (simulatedIt++)->second;
+            appendShare(buffer, numbers, probability, simulatedView ? std::optional<qint32>(c) : std::nullopt);
             ++written;
             if (buffer.size() >= flushAt) {
                 out << buffer;
@@ -596,21 +598,13 @@ SaveOutcome PunnettCalculation::writeTraitLines(QTextStream& out, bool simulated
     bool cancelled = false;
     // A phenotype no rule names; translated like the heading on the page.
     const QString unknownText = Translated("unknown");
+    NumberFormatter numbers;
     QString line;
     for (int q = phenotypes.size() - 1; q >= 0; --q) {
         const Traits::TraitPhenotypeEntry& entry = phenotypes.at(q);
-        line = Traits::TraitPhenotypeName(entry.names, unknownText) + QLatin1Char(' ');
-        qint32 c = 0;
-        if (simulatedView) {
-            c = traitCounts.at(size_t(q));
-            line += QString::number(c) + QLatin1String(" (");
-            AppendNumber(line, double(c) / double(simulatedSample) * 100.0);
-        } else {
-            AppendNumber(line, entry.probability * total);
-            line += QLatin1String(" (");
-            AppendNumber(line, entry.probability * 100.0);
-        }
-        line += QLatin1String("%)\n");
+        line = Traits::TraitPhenotypeName(entry.names, unknownText);
+        const qint32 c = simulatedView ? traitCounts.at(size_t(q)) : 0;
+        appendShare(line, numbers, entry.probability, simulatedView ? std::optional<qint32>(c) : std::nullopt);
         out << line;
         if (withGenotypes) {
             const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(entry.names);

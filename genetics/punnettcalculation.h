@@ -10,9 +10,11 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+class NumberFormatter;
 class QTextStream;
 
 // One Punnett calculation without widgets: what the Punnett page (and `punnett cross/find`)
@@ -149,6 +151,13 @@ public:
     static quint64 saveProgressStep(quint64 count);
 
 private:
+    // A row, or the end of a saved line (" ratio (percent%)"), of a result with this
+    // probability: its count in the sample when a simulated count is given, else its expected
+    // ratio.
+    PunnettRow rowOf(quint64 position, const QString& text, double probability,
+                     std::optional<qint32> simulatedCount) const;
+    void appendShare(QString& line, NumberFormatter& numbers, double probability,
+                     std::optional<qint32> simulatedCount) const;
     bool prepareTraitPhenotypes(const PunnettInputs& inputs);
     QVector<PunnettRow> traitRows(quint64 firstRow, int rowCount, bool simulatedView) const;
     SaveOutcome writeTraitLines(QTextStream& out, bool simulatedView, const SaveProgressHook& progress) const;

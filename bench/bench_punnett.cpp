@@ -1,24 +1,14 @@
 // Speed of the Punnett calculation: a page of 27 rows whatever the number of results,
 // streaming the saved block, and simulating a sample from a cross of many cells.
 #include "combinedresults.h"
+#include "nulldevice.h"
 #include "punnettcalculation.h"
 
-#include <QIODevice>
 #include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Swallows what is written, so the benchmark measures the calculation and the formatting.
-class NullDevice : public QIODevice {
-public:
-    NullDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 length) override { return length; }
-};
 
 QString Heterozygous(int blocks) {
     QString text;

@@ -2,6 +2,7 @@
 // 531441 genotypes, each named after a traits file with one gene group per gene (4096 trait
 // phenotypes), then found and saved with their genotype lines.
 // The counters report the resident memory after naming and the peak of the process.
+#include "nulldevice.h"
 #include "punnettcalculation.h"
 #include "traits.h"
 
@@ -14,15 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-class NullDevice : public QIODevice {
-public:
-    NullDevice() { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64 length) override { return length; }
-};
 
 // "VmRSS" (resident now) or "VmHWM" (the peak) of this process, in MiB.
 double StatusMiB(const char* key) {

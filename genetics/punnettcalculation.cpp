@@ -391,8 +391,8 @@ QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount
     qint64 q = n - 1 - qint64(firstRow);
     for (int r = 0; r < rowCount && q >= 0; ++r, --q) {
         const Traits::TraitPhenotypeEntry& entry = phenotypes.at(int(q));
-        result.append(rowOf(firstRow + quint64(r), Traits::TraitPhenotypeName(entry.names, Translated("unknown")),
-                            entry.probability,
+        result.append(rowOf(firstRow + quint64(r),
+                            Traits::TraitPhenotypeName(entry.names, Translated("unknown")), entry.probability,
                             simulatedView ? std::optional<qint32>(traitCounts.at(size_t(q))) : std::nullopt));
     }
     return result;
@@ -563,7 +563,8 @@ SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
             qint32 c = 0;
             if (simulatedView && simulatedIt != simulatedCounts.end() && simulatedIt->first == index)
                 c = (simulatedIt++)->second;
-            appendShare(buffer, numbers, probability, simulatedView ? std::optional<qint32>(c) : std::nullopt);
+            appendShare(buffer, numbers, probability,
+                        simulatedView ? std::optional<qint32>(c) : std::nullopt);
             ++written;
             if (buffer.size() >= flushAt) {
                 out << buffer;
@@ -604,7 +605,8 @@ SaveOutcome PunnettCalculation::writeTraitLines(QTextStream& out, bool simulated
         const Traits::TraitPhenotypeEntry& entry = phenotypes.at(q);
         line = Traits::TraitPhenotypeName(entry.names, unknownText);
         const qint32 c = simulatedView ? traitCounts.at(size_t(q)) : 0;
-        appendShare(line, numbers, entry.probability, simulatedView ? std::optional<qint32>(c) : std::nullopt);
+        appendShare(line, numbers, entry.probability,
+                    simulatedView ? std::optional<qint32>(c) : std::nullopt);
         out << line;
         if (withGenotypes) {
             const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(entry.names);

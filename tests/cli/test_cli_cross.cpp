@@ -203,12 +203,9 @@ private slots:
         QFile full("/dev/full");
         if (!full.open(QIODevice::WriteOnly))
             QSKIP("no /dev/full here");
-        QTextStream out(&full);
-        QString errors;
-        QTextStream err(&errors);
-        QCOMPARE(Cli::run(arguments, out, err), 1);
-        err.flush();
-        QVERIFY2(errors.startsWith("punnett: cannot write the results: "), qPrintable(errors));
+        const PunnettRun run = RunPunnettInto(full, arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith("punnett: cannot write the results: "), qPrintable(run.err));
     }
 
     // A fixed seed gives the same sample; the counts add up to it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "cli.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -19,6 +20,17 @@ inline PunnettRun RunPunnett(const QStringList& arguments) {
     QTextStream err(&run.err);
     run.status = Cli::run(arguments, out, err);
     out.flush();
+    err.flush();
+    return run;
+}
+
+// A run whose standard output goes to `device` (a full disk, say); only the exit status and
+// standard error are kept.
+inline PunnettRun RunPunnettInto(QIODevice& device, const QStringList& arguments) {
+    PunnettRun run;
+    QTextStream out(&device);
+    QTextStream err(&run.err);
+    run.status = Cli::run(arguments, out, err);
     err.flush();
     return run;
 }

@@ -354,12 +354,9 @@ private slots:
         QFETCH(QStringList, args);
         QFile full("/dev/full");
         QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        QTextStream out(&full);
-        QString err;
-        QTextStream e(&err);
-        QCOMPARE(Cli::run(args, out, e), 1);
-        e.flush();
-        QVERIFY2(err.startsWith("punnett: cannot write the results: "), qPrintable(err));
+        const PunnettRun run = RunPunnettInto(full, args);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith("punnett: cannot write the results: "), qPrintable(run.err));
     }
 
     void cliUsageErrors_data() {

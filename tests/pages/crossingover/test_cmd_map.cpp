@@ -122,12 +122,10 @@ private slots:
         QFile full("/dev/full");
         if (!full.open(QIODevice::WriteOnly))
             QSKIP("no /dev/full here");
-        QTextStream out(&full);
-        QString errors;
-        QTextStream err(&errors);
-        QCOMPARE(Cli::run({"map", "--genes", "A/a,B/b", "--amounts", "450,50,50,450"}, out, err), 1);
-        err.flush();
-        QVERIFY2(errors.startsWith("punnett: cannot write the results: "), qPrintable(errors));
+        const PunnettRun run =
+            RunPunnettInto(full, {"map", "--genes", "A/a,B/b", "--amounts", "450,50,50,450"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith("punnett: cannot write the results: "), qPrintable(run.err));
     }
 
     void usageErrors_data() {

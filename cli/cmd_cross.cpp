@@ -377,13 +377,6 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 1;
     }
     const bool simulated = options.inputs.simulate;
-    // The texts the page shows when its result lines fail, by view.
-    const bool traits = calculation.resultType() == 5;
-    const QString failure = traits
-                                ? (simulated ? QStringLiteral("Cannot generate phenotypes random statistics!")
-                                             : QStringLiteral("Cannot print phenotypes!"))
-                                : (simulated ? QStringLiteral("Cannot generate objects random statistics!")
-                                             : QStringLiteral("Cannot print objects!"));
     try {
         if (options.format != Format::Text) {
             WriteRows(calculation, simulated, options.format, out);
@@ -410,7 +403,7 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         return 1;
     } catch (...) {
         out.flush();
-        PrintMessages(err, {{kTitle, failure}});
+        PrintMessages(err, {calculation.linesFailure(simulated)});
         return 1;
     }
     return checkWritten(out, err);

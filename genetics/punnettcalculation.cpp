@@ -166,6 +166,14 @@ EngineMessage PunnettCalculation::initRefusal() {
     return {kTitle, QStringLiteral("Cannot initialize! Data is wrong!")};
 }
 
+EngineMessage PunnettCalculation::linesFailure(bool simulatedView) const {
+    if (type == 5)
+        return {kTitle, simulatedView ? QStringLiteral("Cannot generate phenotypes random statistics!")
+                                      : QStringLiteral("Cannot print phenotypes!")};
+    return {kTitle, simulatedView ? QStringLiteral("Cannot generate objects random statistics!")
+                                  : QStringLiteral("Cannot print objects!")};
+}
+
 void PunnettCalculation::invalidateModels() {
     modelsBuilt = false;
     traitsBuilt = false;

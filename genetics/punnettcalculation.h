@@ -110,6 +110,9 @@ public:
     static EngineMessage printRefusal();
     static EngineMessage saveRefusal();
     static EngineMessage initRefusal(); // "Cannot initialize! Data is wrong!"
+    // The message when the result lines fail while they are written (rows() or writeBlock()
+    // threw a range check): by the kind of rows (objects or phenotypes) and the view.
+    EngineMessage linesFailure(bool simulatedView) const;
     const GeneticModels& models() const { return modelList; }
 
     // Simulated counts exist for the current preparation.

@@ -120,6 +120,11 @@ void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
         // naming the trait phenotypes failed
         QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot fill phenotypes array!"),
         QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot allocate mamory"),
+        // the result lines failed while they were written
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot print objects!"),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot generate objects random statistics!"),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot print phenotypes!"),
+        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot generate phenotypes random statistics!"),
     };
     QString text = message.text;
     bool known = false;
@@ -619,13 +624,12 @@ void PunnettSquareCalculator::AppendToFile() {
         if (path.isEmpty())
             return;
         const bool simulatedView = checkBox_RandomStatistic->isChecked();
-        const bool traits = calculation.resultType() == 5;
         calculation.setWithGenotypes(
             AppSettings::open()
                 ->value(QStringLiteral("punnett/TraitsPhenotypesWithGenotypes"), false)
                 .toBool());
         SaveOutcome outcome = SaveOutcome::NothingToSave;
-        QString printError; // a failure while writing the result lines
+        EngineMessage printError; // a failure while writing the result lines
         std::unique_ptr<SaveProgress> progress;
         const AppendStatus status = appendRecord(path, [&](QTextStream& stream) {
             const auto showProgress = [&](quint64 written, quint64 total) {
@@ -640,14 +644,9 @@ void PunnettSquareCalculator::AppendToFile() {
             try {
                 outcome = calculation.writeBlock(stream, simulatedView, showProgress);
             } catch (const std::bad_alloc&) {
-                printError = tr("Cannot allocate mamory");
+                printError = {PageTitle(), tr("Cannot allocate mamory")};
             } catch (...) {
-                if (traits)
-                    printError = simulatedView ? tr("Cannot generate phenotypes random statistics!")
-                                               : tr("Cannot print phenotypes!");
-                else
-                    printError = simulatedView ? tr("Cannot generate objects random statistics!")
-                                               : tr("Cannot print objects!");
+                printError = calculation.linesFailure(simulatedView);
             }
         });
         progress.reset();
@@ -656,8 +655,8 @@ void PunnettSquareCalculator::AppendToFile() {
                                 tr("Cannot write file: ") + path + QLatin1Char(' ') + status.errorString);
             return;
         }
-        if (!printError.isEmpty())
-            MessageBox::warning(this, PageTitle(), printError);
+        if (!printError.text.isEmpty())
+            ShowEngineMessage(printError);
         else if (outcome == SaveOutcome::TooManyResults)
             ShowEngineMessage(PunnettCalculation::saveRefusal());
     });

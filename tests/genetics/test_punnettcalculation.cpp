@@ -443,6 +443,28 @@ private slots:
         QCOMPARE(outcome, SaveOutcome::NothingToSave);
     }
 
+    // What the page and the tool say when the result lines fail: objects or phenotypes, by view.
+    void linesFailure_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("simulated");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("genotypes") << 3 << false << "Cannot print objects!";
+        QTest::newRow("phenotypes, simulated") << 4 << true << "Cannot generate objects random statistics!";
+        QTest::newRow("trait phenotypes") << 5 << false << "Cannot print phenotypes!";
+        QTest::newRow("trait phenotypes, simulated")
+            << 5 << true << "Cannot generate phenotypes random statistics!";
+    }
+    void linesFailure() {
+        QFETCH(int, type);
+        QFETCH(bool, simulated);
+        QFETCH(QString, text);
+        PunnettCalculation calculation;
+        calculation.setTraitLines({"Y:yellow", "y:green"});
+        QVERIFY(calculation.prepare(Inputs("Yy", "Yy", type)));
+        QCOMPARE(calculation.linesFailure(simulated).text, text);
+        QCOMPARE(calculation.linesFailure(simulated).title, QString("Punnett Square Calculator"));
+    }
+
     void traitSavedBlock() {
         PunnettCalculation calculation;
         calculation.setTraitLines({"Y:yellow", "y:green"});

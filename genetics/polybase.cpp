@@ -28,16 +28,21 @@ Poly_Base::AllelePair Poly_Base::FindAllelePair(const QStringList& tokens) {
 QVector<double> Poly_Base::BinomialRow(int m) {
     if (m < 0)
         return QVector<double>();
-    QVector<double> row(m + 1, 0.0);
-    row[0] = 1.0;
-    for (int n = 1; n <= m; ++n) {
-        // Row n from row n - 1 in place, right to left.
-        row[n] = row[n - 1] * 0.5;
-        for (int i = n - 1; i >= 1; --i)
-            row[i] = (row[i] + row[i - 1]) * 0.5;
-        row[0] *= 0.5;
-    }
+    QVector<double> row;
+    row.reserve(m + 1);
+    row.append(1.0);
+    for (int n = 1; n <= m; ++n)
+        NextBinomialRow(row);
     return row;
+}
+
+void Poly_Base::NextBinomialRow(QVector<double>& row) {
+    // Row n from row n - 1 in place, right to left.
+    const int n = row.size();
+    row.append(row.at(n - 1) * 0.5);
+    for (int i = n - 1; i >= 1; --i)
+        row[i] = (row[i] + row[i - 1]) * 0.5;
+    row[0] *= 0.5;
 }
 
 QStringList Poly_Base::Copies(const QString& dominant, int dominantCount, const QString& recessive,

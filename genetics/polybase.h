@@ -23,6 +23,8 @@ public:
     // C(m, i) / 2^m for i = 0..m (Pascal's triangle with factor one half). Negative m gives
     // an empty row.
     static QVector<double> BinomialRow(int m);
+    // The next row of the same triangle: row m (m + 1 entries) becomes row m + 1.
+    static void NextBinomialRow(QVector<double>& row);
 
     // What the lists of one category of a block may hold in all, counted in characters (each
     // copy of an allele text costs its length plus a few for its place in the list). Beyond

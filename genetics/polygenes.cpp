@@ -147,11 +147,7 @@ void PolyGenes::BuildPhenotypes() {
         rows[m] = row;
         if (m == c0)
             break;
-        // Row m + 1 from row m, right to left (as BinomialRow does it).
-        row.append(row.at(m) * 0.5);
-        for (int i = m; i >= 1; --i)
-            row[i] = (row[i] + row[i - 1]) * 0.5;
-        row[0] *= 0.5;
+        NextBinomialRow(row);
     }
     for (int k = 0; k <= c0; ++k) {
         double frequency = 0.0;

@@ -1,4 +1,4 @@
-#include "aboutvexorapunnettsquarecalculator.h"
+#include "app/aboutvexorapunnettsquarecalculator.h"
 
 #include "ui_aboutvexorapunnettsquarecalculator.h"
 

@@ -1,4 +1,4 @@
-#include "vexorapunnettsquarecalculator.h"
+#include "app/vexorapunnettsquarecalculator.h"
 
 #include <QApplication>
 

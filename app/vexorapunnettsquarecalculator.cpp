@@ -1,16 +1,16 @@
-#include "vexorapunnettsquarecalculator.h"
+#include "app/vexorapunnettsquarecalculator.h"
 
-#include "aboutvexorapunnettsquarecalculator.h"
-#include "appsettings.h"
-#include "crossingovermapcalculator.h"
-#include "fruitflysexcalculator.h"
-#include "guard.h"
-#include "helpdispatch.h"
-#include "projectlinks.h"
-#include "punnettsquarecalculator.h"
-#include "recombinationprogenycalculator.h"
+#include "app/aboutvexorapunnettsquarecalculator.h"
+#include "app/base/appsettings.h"
+#include "pages/crossingover/crossingovermapcalculator.h"
+#include "pages/calculators/fruitflysexcalculator.h"
+#include "app/base/guard.h"
+#include "help/helpdispatch.h"
+#include "app/projectlinks.h"
+#include "pages/punnett/punnettsquarecalculator.h"
+#include "pages/calculators/recombinationprogenycalculator.h"
 #include "ui_vexorapunnettsquarecalculator.h"
-#include "urlopener.h"
+#include "app/base/urlopener.h"
 
 #include <QApplication>
 #include <QCloseEvent>

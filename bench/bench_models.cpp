@@ -1,7 +1,7 @@
 // Build time of the linked, polyploid and polygene models (each is built once per calculation).
-#include "linkedgenes.h"
-#include "polygenes.h"
-#include "polyploidgenes.h"
+#include "genetics/linkedgenes.h"
+#include "genetics/polygenes.h"
+#include "genetics/polyploidgenes.h"
 
 #include <benchmark/benchmark.h>
 

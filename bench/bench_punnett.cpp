@@ -1,8 +1,8 @@
 // Speed of the Punnett calculation: a page of 27 rows whatever the number of results,
 // streaming the saved block, and simulating a sample from a cross of many cells.
-#include "combinedresults.h"
-#include "nulldevice.h"
-#include "punnettcalculation.h"
+#include "genetics/combinedresults.h"
+#include "bench/nulldevice.h"
+#include "genetics/punnettcalculation.h"
 
 #include <QTextStream>
 

@@ -2,9 +2,9 @@
 // 531441 genotypes, each named after a traits file with one gene group per gene (4096 trait
 // phenotypes), then found and saved with their genotype lines.
 // The counters report the resident memory after naming and the peak of the process.
-#include "nulldevice.h"
-#include "punnettcalculation.h"
-#include "traits.h"
+#include "bench/nulldevice.h"
+#include "genetics/punnettcalculation.h"
+#include "genetics/traits.h"
 
 #include <QFile>
 #include <QIODevice>

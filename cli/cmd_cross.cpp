@@ -1,9 +1,9 @@
 // `punnett cross` and `punnett find`: the Punnett page's calculation, saved block and Find
 // tab without the window.
-#include "cli.h"
+#include "cli/cli.h"
 
-#include "numberformat.h"
-#include "punnettcalculation.h"
+#include "genetics/numberformat.h"
+#include "genetics/punnettcalculation.h"
 
 #include <QFile>
 #include <QTextStream>

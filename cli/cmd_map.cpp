@@ -1,5 +1,5 @@
-#include "cli.h"
-#include "crossingover.h"
+#include "cli/cli.h"
+#include "genetics/crossingover.h"
 
 #include <QIODevice>
 #include <QTextStream>

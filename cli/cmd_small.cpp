@@ -1,5 +1,5 @@
-#include "cli.h"
-#include "smallcalculators.h"
+#include "cli/cli.h"
+#include "genetics/smallcalculators.h"
 
 #include <QHash>
 #include <QIODevice>

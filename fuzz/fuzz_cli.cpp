@@ -1,6 +1,6 @@
 // The `punnett` argument parser: the input is split into arguments at NUL bytes and run
 // through the dispatcher. Sample sizes are kept small so a run stays short.
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // models, a page of rows, the object search and the saved block.
 // Input: first byte = letters per allele (1..4) and result type; the rest is
 // "FIRST\nSECOND" as UTF-8.
-#include "punnettcalculation.h"
+#include "genetics/punnettcalculation.h"
 
 #include <QString>
 #include <QTextStream>

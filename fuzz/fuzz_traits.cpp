@@ -1,6 +1,6 @@
 // The traits-file reader and the naming of results: any bytes as a traits file, its trait
 // table, the offered genotypes, and the names of a few made-up results.
-#include "traits.h"
+#include "genetics/traits.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "combinedresults.h"
+#include "genetics/combinedresults.h"
 
 #include <cmath>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "crossingover.h"
+#include "genetics/crossingover.h"
 
 #include <QTextStream>
 #include <QVariant>

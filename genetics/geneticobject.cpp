@@ -1,4 +1,4 @@
-#include "geneticobject.h"
+#include "genetics/geneticobject.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
-#include "linkedgenes.h"
-#include "polygenes.h"
-#include "polyploidgenes.h"
-#include "simplegene.h"
+#include "genetics/linkedgenes.h"
+#include "genetics/polygenes.h"
+#include "genetics/polyploidgenes.h"
+#include "genetics/simplegene.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
-#include "linkedgenes.h"
+#include "genetics/linkedgenes.h"
 
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
 #include <cmath>
 #include <limits>

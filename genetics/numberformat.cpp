@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "genetics/numberformat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "polybase.h"
+#include "genetics/polybase.h"
 
 #include <new>
 #include <stdexcept>

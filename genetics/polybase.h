@@ -1,5 +1,5 @@
 #pragma once
-#include "geneticobject.h"
+#include "genetics/geneticobject.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "polygenes.h"
+#include "genetics/polygenes.h"
 
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
 #include <cmath>
 

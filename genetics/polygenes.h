@@ -1,5 +1,5 @@
 #pragma once
-#include "polybase.h"
+#include "genetics/polybase.h"
 
 // Several interchangeable genes acting together on one trait: a run of equal simple blocks
 // (AaAa) or a ':' group (:AaBb:). Tokens 1 and 2 form gene 1, tokens 3 and 4 gene 2, and so

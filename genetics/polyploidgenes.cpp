@@ -1,6 +1,6 @@
-#include "polyploidgenes.h"
+#include "genetics/polyploidgenes.h"
 
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
 #include <algorithm>
 #include <cmath>

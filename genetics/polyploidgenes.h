@@ -1,5 +1,5 @@
 #pragma once
-#include "polybase.h"
+#include "genetics/polybase.h"
 
 // One gene of a polyploid organism, written between '&' delimiters (&AAaa&, &AAaa%2%&,
 // &!AAaa%2%&). Gametes carry a number of copies drawn at random from the parent's copies,

@@ -1,7 +1,7 @@
-#include "punnettcalculation.h"
+#include "genetics/punnettcalculation.h"
 
-#include "combinedresults.h"
-#include "numberformat.h"
+#include "genetics/combinedresults.h"
+#include "genetics/numberformat.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #pragma once
-#include "geneticobject.h"
-#include "genotypenotation.h"
-#include "randomsimulator.h"
-#include "traits.h"
+#include "genetics/geneticobject.h"
+#include "genetics/genotypenotation.h"
+#include "genetics/randomsimulator.h"
+#include "genetics/traits.h"
 
 #include <QList>
 #include <QString>

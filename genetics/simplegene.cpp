@@ -1,6 +1,6 @@
-#include "simplegene.h"
+#include "genetics/simplegene.h"
 
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
 #include <stdexcept>
 

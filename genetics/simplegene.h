@@ -1,5 +1,5 @@
 #pragma once
-#include "geneticobject.h"
+#include "genetics/geneticobject.h"
 
 // One Mendelian gene with two alleles per parent (Aa, <IA><i>, B<1>B<2>). Dominance follows
 // from the allele texts: the allele that sorts first by code unit shows in the phenotype.

@@ -1,4 +1,4 @@
-#include "smallcalculators.h"
+#include "genetics/smallcalculators.h"
 
 #include <QTextStream>
 

@@ -1,4 +1,4 @@
-#include "traits.h"
+#include "genetics/traits.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "helpdispatch.h"
+#include "help/helpdispatch.h"
 
-#include "appsettings.h"
-#include "helpwindow.h"
-#include "urlopener.h"
+#include "app/base/appsettings.h"
+#include "help/helpwindow.h"
+#include "app/base/urlopener.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,7 +1,7 @@
-#include "helpwindow.h"
+#include "help/helpwindow.h"
 
-#include "appsettings.h"
-#include "helpbrowser.h"
+#include "app/base/appsettings.h"
+#include "help/helpbrowser.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "appsettings.h"
+#include "app/base/appsettings.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "filedialog.h"
+#include "app/base/filedialog.h"
 
 #include <QFileDialog>
 #include <QStringList>

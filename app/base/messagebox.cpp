@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "app/base/messagebox.h"
 
 #include <QMessageBox>
 

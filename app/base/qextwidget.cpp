@@ -1,6 +1,6 @@
-#include "qextwidget.h"
+#include "app/base/qextwidget.h"
 
-#include "messagebox.h"
+#include "app/base/messagebox.h"
 
 #include <new>
 

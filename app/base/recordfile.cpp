@@ -1,4 +1,4 @@
-#include "recordfile.h"
+#include "app/base/recordfile.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "urlopener.h"
+#include "app/base/urlopener.h"
 
 #include <QDesktopServices>
 

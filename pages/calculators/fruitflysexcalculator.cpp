@@ -1,8 +1,8 @@
-#include "fruitflysexcalculator.h"
+#include "pages/calculators/fruitflysexcalculator.h"
 
-#include "guard.h"
-#include "smallcalculators.h"
-#include "smallpagesaving.h"
+#include "app/base/guard.h"
+#include "genetics/smallcalculators.h"
+#include "pages/calculators/smallpagesaving.h"
 #include "ui_fruitflysexcalculator.h"
 
 #include <QTextStream>

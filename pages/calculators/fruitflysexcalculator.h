@@ -1,5 +1,5 @@
 #pragma once
-#include "qextwidget.h"
+#include "app/base/qextwidget.h"
 
 namespace Ui {
 class FruitFlySexCalculator;

@@ -1,8 +1,8 @@
-#include "recombinationprogenycalculator.h"
+#include "pages/calculators/recombinationprogenycalculator.h"
 
-#include "guard.h"
-#include "smallcalculators.h"
-#include "smallpagesaving.h"
+#include "app/base/guard.h"
+#include "genetics/smallcalculators.h"
+#include "pages/calculators/smallpagesaving.h"
 #include "ui_recombinationprogenycalculator.h"
 
 #include <QTextStream>

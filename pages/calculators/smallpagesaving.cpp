@@ -1,10 +1,10 @@
-#include "smallpagesaving.h"
+#include "pages/calculators/smallpagesaving.h"
 
-#include "appsettings.h"
-#include "filedialog.h"
-#include "messagebox.h"
-#include "qextwidget.h"
-#include "recordfile.h"
+#include "app/base/appsettings.h"
+#include "app/base/filedialog.h"
+#include "app/base/messagebox.h"
+#include "app/base/qextwidget.h"
+#include "app/base/recordfile.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,5 +1,5 @@
 #pragma once
-#include "guard.h"
+#include "app/base/guard.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "crossingovermapcalculator.h"
+#include "pages/crossingover/crossingovermapcalculator.h"
 #include "ui_crossingovermapcalculator.h"
 
-#include "crossingover.h"
-#include "filedialog.h"
-#include "guard.h"
-#include "messagebox.h"
-#include "recordfile.h"
-#include "spinboxdelegate.h"
+#include "genetics/crossingover.h"
+#include "app/base/filedialog.h"
+#include "app/base/guard.h"
+#include "app/base/messagebox.h"
+#include "app/base/recordfile.h"
+#include "pages/crossingover/spinboxdelegate.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

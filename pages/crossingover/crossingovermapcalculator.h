@@ -1,5 +1,5 @@
 #pragma once
-#include "qextwidget.h"
+#include "app/base/qextwidget.h"
 
 #include <QList>
 #include <QStringList>

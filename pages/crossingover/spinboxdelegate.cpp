@@ -1,4 +1,4 @@
-#include "spinboxdelegate.h"
+#include "pages/crossingover/spinboxdelegate.h"
 
 #include <QSpinBox>
 

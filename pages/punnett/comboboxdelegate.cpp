@@ -1,4 +1,4 @@
-#include "comboboxdelegate.h"
+#include "pages/punnett/comboboxdelegate.h"
 
 #include <QComboBox>
 

@@ -1,12 +1,12 @@
-#include "punnettsquarecalculator.h"
+#include "pages/punnett/punnettsquarecalculator.h"
 
-#include "appsettings.h"
-#include "comboboxdelegate.h"
-#include "filedialog.h"
-#include "guard.h"
-#include "messagebox.h"
-#include "recordfile.h"
-#include "traits.h"
+#include "app/base/appsettings.h"
+#include "pages/punnett/comboboxdelegate.h"
+#include "app/base/filedialog.h"
+#include "app/base/guard.h"
+#include "app/base/messagebox.h"
+#include "app/base/recordfile.h"
+#include "genetics/traits.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

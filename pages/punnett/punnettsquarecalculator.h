@@ -1,6 +1,6 @@
 #pragma once
-#include "punnettcalculation.h"
-#include "qextwidget.h"
+#include "genetics/punnettcalculation.h"
+#include "app/base/qextwidget.h"
 #include "ui_punnettsquarecalculator.h"
 
 #include <QString>

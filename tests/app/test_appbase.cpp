@@ -1,5 +1,5 @@
-#include "recordfile.h"
-#include "testsupport.h"
+#include "app/base/recordfile.h"
+#include "tests/support/testsupport.h"
 
 #include <QTest>
 #include <QTextStream>

@@ -1,5 +1,5 @@
-#include "cli.h"
-#include "punnettrun.h"
+#include "cli/cli.h"
+#include "tests/support/punnettrun.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
 #include <QTest>
 

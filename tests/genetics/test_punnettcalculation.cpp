@@ -1,6 +1,6 @@
-#include "combinedresults.h"
-#include "numberformat.h"
-#include "punnettcalculation.h"
+#include "genetics/combinedresults.h"
+#include "genetics/numberformat.h"
+#include "genetics/punnettcalculation.h"
 
 #include <QTest>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "randomsimulator.h"
+#include "genetics/randomsimulator.h"
 
 #include <QTest>
 

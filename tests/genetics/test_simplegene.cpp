@@ -1,6 +1,6 @@
-#include "combinedresults.h"
-#include "genotypenotation.h"
-#include "simplegene.h"
+#include "genetics/combinedresults.h"
+#include "genetics/genotypenotation.h"
+#include "genetics/simplegene.h"
 
 #include <QTest>
 

@@ -1,14 +1,14 @@
 // The desktop program driven headless: every page calculates its example, hostile parent
 // texts on the Punnett page, saving to files that cannot take the record, and settings files
 // edited by hand or corrupted.
-#include "appsettings.h"
-#include "filedialog.h"
-#include "hostilecases.h"
-#include "punnettcalculation.h"
-#include "qextwidget.h"
-#include "recordfile.h"
-#include "testsupport.h"
-#include "vexorapunnettsquarecalculator.h"
+#include "app/base/appsettings.h"
+#include "app/base/filedialog.h"
+#include "tests/hardening/hostilecases.h"
+#include "genetics/punnettcalculation.h"
+#include "app/base/qextwidget.h"
+#include "app/base/recordfile.h"
+#include "tests/support/testsupport.h"
+#include "app/vexorapunnettsquarecalculator.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // Hostile parent texts and traits files through the engine and the `punnett` tool: each
 // gives the program's own message or a correct result, and nothing crashes.
-#include "cli.h"
-#include "hostilecases.h"
-#include "punnettcalculation.h"
-#include "traits.h"
+#include "cli/cli.h"
+#include "tests/hardening/hostilecases.h"
+#include "genetics/punnettcalculation.h"
+#include "genetics/traits.h"
 
 #include <QFile>
 #include <QTemporaryDir>

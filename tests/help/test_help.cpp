@@ -1,8 +1,8 @@
-#include "appsettings.h"
-#include "helpbrowser.h"
-#include "helpdispatch.h"
-#include "helpwindow.h"
-#include "testsupport.h"
+#include "app/base/appsettings.h"
+#include "help/helpbrowser.h"
+#include "help/helpdispatch.h"
+#include "help/helpwindow.h"
+#include "tests/support/testsupport.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
-#include "geneticobject.h"
-#include "genotypenotation.h"
+#include "genetics/geneticobject.h"
+#include "genetics/genotypenotation.h"
 
 #include <QStringList>
 #include <QTest>

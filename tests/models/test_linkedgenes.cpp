@@ -1,5 +1,5 @@
-#include "linkedgenes.h"
-#include "modeltesting.h"
+#include "genetics/linkedgenes.h"
+#include "tests/models/modeltesting.h"
 
 #include <QTest>
 

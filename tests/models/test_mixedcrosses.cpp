@@ -1,6 +1,6 @@
-#include "combinedresults.h"
-#include "modeltesting.h"
-#include "punnettcalculation.h"
+#include "genetics/combinedresults.h"
+#include "tests/models/modeltesting.h"
+#include "genetics/punnettcalculation.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "modeltesting.h"
-#include "polygenes.h"
+#include "tests/models/modeltesting.h"
+#include "genetics/polygenes.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "modeltesting.h"
-#include "polyploidgenes.h"
+#include "tests/models/modeltesting.h"
+#include "genetics/polyploidgenes.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "cli.h"
+#include "cli/cli.h"
 
 #include <QIODevice>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "testsupport.h"
+#include "tests/support/testsupport.h"
 
-#include "appsettings.h"
-#include "filedialog.h"
-#include "recordfile.h"
-#include "urlopener.h"
+#include "app/base/appsettings.h"
+#include "app/base/filedialog.h"
+#include "app/base/recordfile.h"
+#include "app/base/urlopener.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 #pragma once
-#include "messagebox.h"
+#include "app/base/messagebox.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 // Trait phenotypes through the real engine: the example traits files name the offspring of
 // parsed crosses with the textbook ratios, and `punnett cross/find --type traits` print what
 // the Punnett page saves and finds.
-#include "cli.h"
-#include "punnettcalculation.h"
-#include "punnettrun.h"
-#include "traits.h"
+#include "cli/cli.h"
+#include "genetics/punnettcalculation.h"
+#include "tests/support/punnettrun.h"
+#include "genetics/traits.h"
 
 #include <QCoreApplication>
 #include <QFile>

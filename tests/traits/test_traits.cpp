@@ -1,5 +1,5 @@
-#include "traitcross.h"
-#include "traits.h"
+#include "tests/traits/traitcross.h"
+#include "genetics/traits.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // The example traits files as they are installed beside the executable: each one loads,
 // offers the genotypes of its crosses, and names the offspring of classic crosses with the
 // textbook ratios, in English and in Russian.
-#include "traitcross.h"
-#include "traits.h"
+#include "tests/traits/traitcross.h"
+#include "genetics/traits.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

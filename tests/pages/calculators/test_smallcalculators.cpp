@@ -1,11 +1,11 @@
-#include "cli.h"
-#include "filedialog.h"
-#include "fruitflysexcalculator.h"
-#include "punnettrun.h"
-#include "recombinationprogenycalculator.h"
-#include "recordfile.h"
-#include "smallcalculators.h"
-#include "testsupport.h"
+#include "cli/cli.h"
+#include "app/base/filedialog.h"
+#include "pages/calculators/fruitflysexcalculator.h"
+#include "tests/support/punnettrun.h"
+#include "pages/calculators/recombinationprogenycalculator.h"
+#include "app/base/recordfile.h"
+#include "genetics/smallcalculators.h"
+#include "tests/support/testsupport.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>

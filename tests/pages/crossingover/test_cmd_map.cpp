@@ -1,6 +1,6 @@
-#include "cli.h"
-#include "maprecords.h"
-#include "punnettrun.h"
+#include "cli/cli.h"
+#include "tests/pages/crossingover/maprecords.h"
+#include "tests/support/punnettrun.h"
 
 #include <QFile>
 #include <QTest>

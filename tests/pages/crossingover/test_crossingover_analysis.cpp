@@ -1,5 +1,5 @@
-#include "crossingover.h"
-#include "maprecords.h"
+#include "genetics/crossingover.h"
+#include "tests/pages/crossingover/maprecords.h"
 
 #include <QTest>
 #include <QTextStream>

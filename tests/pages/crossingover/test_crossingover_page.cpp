@@ -1,11 +1,11 @@
-#include "appsettings.h"
-#include "cli.h"
-#include "crossingovermapcalculator.h"
-#include "filedialog.h"
-#include "maprecords.h"
-#include "punnettrun.h"
-#include "recordfile.h"
-#include "testsupport.h"
+#include "app/base/appsettings.h"
+#include "cli/cli.h"
+#include "pages/crossingover/crossingovermapcalculator.h"
+#include "app/base/filedialog.h"
+#include "tests/pages/crossingover/maprecords.h"
+#include "tests/support/punnettrun.h"
+#include "app/base/recordfile.h"
+#include "tests/support/testsupport.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
-#include "appsettings.h"
-#include "comboboxdelegate.h"
-#include "filedialog.h"
-#include "punnettsquarecalculator.h"
-#include "recordfile.h"
-#include "testsupport.h"
+#include "app/base/appsettings.h"
+#include "pages/punnett/comboboxdelegate.h"
+#include "app/base/filedialog.h"
+#include "pages/punnett/punnettsquarecalculator.h"
+#include "app/base/recordfile.h"
+#include "tests/support/testsupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,11 +3,13 @@
 # Qt 5 (Core, Gui, Widgets, PrintSupport, Test, Sql from qtbase5-dev; Help and LinguistTools
 # from qttools5-dev; lrelease and qhelpgenerator from qttools5-dev-tools), the SQLite driver
 # the help engine reads its collections with, clang with its fuzzer runtime, and Google
-# Benchmark for the optional benchmarks.
+# Benchmark for the optional benchmarks; Qt Charts, Qt SVG and Boost.Math (header-only) for
+# the goodness-of-fit chart, the square's pictures and the statistical distributions; Qt's own
+# translations (qttranslations5-l10n) for its dialogs in Russian.
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -e
 PACKAGES="cmake make g++ clang libclang-rt-14-dev qtbase5-dev qttools5-dev qttools5-dev-tools \
-libqt5sql5-sqlite libqt5help5 libbenchmark-dev"
+libqt5sql5-sqlite libqt5help5 libbenchmark-dev libqt5charts5-dev libqt5svg5-dev libboost-dev qttranslations5-l10n"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -12,7 +12,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Version 1.0.0</source>
+        <source>Version %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

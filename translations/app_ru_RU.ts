@@ -12,8 +12,8 @@
         <translation>Калькулятор решётки Пеннета Vexora Professional</translation>
     </message>
     <message>
-        <source>Version 1.0.0</source>
-        <translation>Версия 1.0.0</translation>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
     </message>
     <message>
         <source>© 2026 Lumerant. Free for classrooms and study.</source>

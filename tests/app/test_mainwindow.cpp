@@ -10,9 +10,11 @@
 #include "tests/support/testsupport.h"
 #include "app/base/urlopener.h"
 #include "app/vexorapunnettsquarecalculator.h"
+#include "version/version.h"
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -465,6 +467,16 @@ private slots:
         QTest::mouseClick(dialogs[0]->findChild<QPushButton*>("pushButton_Close"), Qt::LeftButton);
         QVERIFY(!dialogs[0]->isVisible());
         QCOMPARE(window.findChildren<AboutVexoraPunnettSquareCalculator*>().size(), 2);
+    }
+
+    void aboutShowsTheVersion_data() { TestLanguage::addRows(); }
+    void aboutShowsTheVersion() {
+        QFETCH(QString, language);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        AboutVexoraPunnettSquareCalculator about;
+        const QString word = language.isEmpty() ? QStringLiteral("Version ") : QStringLiteral("Версия ");
+        QCOMPARE(about.findChild<QLabel*>("label_3")->text(), word + Version::number());
     }
 
     void closingWritesPunnettOptions() {

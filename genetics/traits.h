@@ -6,7 +6,7 @@
 // Everything here is plain computation on strings and lists; the Punnett page and the
 // `punnett` tool show the returned messages in their own way.
 
-#include "genotypenotation.h"
+#include "genetics/genotypenotation.h"
 
 #include <QList>
 #include <QMap>

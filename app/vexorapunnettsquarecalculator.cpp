@@ -35,9 +35,6 @@ const QString& windowTitleText() {
     return title;
 }
 
-const QString kLanguageKey = QStringLiteral("punnett/Language");
-const QString kHelpFormatKey = QStringLiteral("punnett/HelpFormat");
-const QString kTraitsKey = QStringLiteral("punnett/TraitsPhenotypesWithGenotypes");
 
 } // namespace
 
@@ -49,12 +46,12 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     QString language;
     {
         auto settings = AppSettings::open();
-        language = settings->value(kLanguageKey, QLocale::system().name()).toString();
+        language = AppSettings::value(*settings, AppSettings::Key::Language).toString();
         // The translation goes in before the form is built, so the form comes out translated.
         translator = new QTranslator(this);
         installTranslation(language);
-        helpFormat = settings->value(kHelpFormatKey, QStringLiteral("qhc")).toString();
-        traitsWithGenotypes = settings->value(kTraitsKey, false).toBool();
+        helpFormat = AppSettings::value(*settings, AppSettings::Key::HelpFormat).toString();
+        traitsWithGenotypes = AppSettings::value(*settings, AppSettings::Key::TraitsPhenotypesWithGenotypes).toBool();
     }
 
     ui->setupUi(this);
@@ -214,7 +211,7 @@ void VexoraPunnettSquareCalculator::Save() {
 }
 
 void VexoraPunnettSquareCalculator::LoadEnglish() {
-    AppSettings::open()->setValue(kLanguageKey, QStringLiteral("en_EN"));
+    AppSettings::setValue(AppSettings::Key::Language, QStringLiteral("en_EN"));
     ui->actionRussian->setChecked(false);
     ui->actionEnglish->setChecked(true);
     QCoreApplication::removeTranslator(translator);
@@ -222,7 +219,7 @@ void VexoraPunnettSquareCalculator::LoadEnglish() {
 }
 
 void VexoraPunnettSquareCalculator::LoadRussian() {
-    AppSettings::open()->setValue(kLanguageKey, QStringLiteral("ru_RU"));
+    AppSettings::setValue(AppSettings::Key::Language, QStringLiteral("ru_RU"));
     ui->actionEnglish->setChecked(false);
     ui->actionRussian->setChecked(true);
     installTranslation(AppSettings::language());
@@ -230,19 +227,19 @@ void VexoraPunnettSquareCalculator::LoadRussian() {
 }
 
 void VexoraPunnettSquareCalculator::HelpFormatQhc() {
-    AppSettings::open()->setValue(kHelpFormatKey, QStringLiteral("qhc"));
+    AppSettings::setValue(AppSettings::Key::HelpFormat, QStringLiteral("qhc"));
     ui->actionQhc->setChecked(true);
     ui->actionChm->setChecked(false);
 }
 
 void VexoraPunnettSquareCalculator::HelpFormatChm() {
-    AppSettings::open()->setValue(kHelpFormatKey, QStringLiteral("chm"));
+    AppSettings::setValue(AppSettings::Key::HelpFormat, QStringLiteral("chm"));
     ui->actionChm->setChecked(true);
     ui->actionQhc->setChecked(false);
 }
 
 void VexoraPunnettSquareCalculator::TraitsPhenotypesWithGenotypes() {
-    AppSettings::open()->setValue(kTraitsKey, ui->actionTraits_Phenotypes_With_Genotypes->isChecked());
+    AppSettings::setValue(AppSettings::Key::TraitsPhenotypesWithGenotypes, ui->actionTraits_Phenotypes_With_Genotypes->isChecked());
 }
 
 void VexoraPunnettSquareCalculator::Retranslate() {

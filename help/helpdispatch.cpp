@@ -5,22 +5,19 @@
 #include "app/base/urlopener.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace HelpDispatch {
 
 void showTutorial(QWidget* mainWindow) {
     auto settings = AppSettings::open();
-    const QString format =
-        settings->value(QStringLiteral("punnett/HelpFormat"), QStringLiteral("qhc")).toString();
+    const QString format = AppSettings::value(*settings, AppSettings::Key::HelpFormat).toString();
     if (format == QLatin1String("qhc")) {
         // A new window each time; it lives as a child of the main window.
         auto* window = new HelpWindow(mainWindow);
         window->show();
         return;
     }
-    const QString language =
-        settings->value(QStringLiteral("punnett/Language"), QLocale::system().name()).toString();
+    const QString language = AppSettings::value(*settings, AppSettings::Key::Language).toString();
     settings.reset();
     UrlOpener::open(compiledHelpUrl(AppSettings::appDir(), language));
 }

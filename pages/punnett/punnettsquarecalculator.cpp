@@ -150,9 +150,9 @@ void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
 // Settings
 
 void PunnettSquareCalculator::ReadSettings() {
+    using AppSettings::Key;
     const auto settings = AppSettings::open();
-    const QString type =
-        settings->value(QStringLiteral("punnett/Type"), QStringLiteral("Phenotypes")).toString();
+    const QString type = AppSettings::value(*settings, Key::PunnettType).toString();
     QRadioButton* const radios[] = {radioButton_GametesFirst, radioButton_GametesSecond,
                                     radioButton_Genotypes, radioButton_Phenotypes,
                                     radioButton_TraitsPhenotypes};
@@ -160,19 +160,12 @@ void PunnettSquareCalculator::ReadSettings() {
         if (type == QLatin1String(typeNames[i]))
             radios[i]->setChecked(true);
     checkBox_TraitsPhenotypes->setCheckState(
-        settings->value(QStringLiteral("punnett/FromPhenotypes"), false).toBool() ? Qt::Checked
-                                                                                  : Qt::Unchecked);
+        AppSettings::value(*settings, Key::PunnettFromPhenotypes).toBool() ? Qt::Checked : Qt::Unchecked);
     // A number that is not one, or lies outside its spin box's range (a hand-edited store),
-    // gives the default.
-    const auto storedNumber = [&](const QString& key, const QSpinBox* box, int fallback) {
-        bool ok = false;
-        const qlonglong number = settings->value(key, fallback).toLongLong(&ok);
-        return ok && number >= box->minimum() && number <= box->maximum() ? int(number) : fallback;
-    };
-    spinBox_AllelStep->setValue(storedNumber(QStringLiteral("punnett/LettersInAllel"), spinBox_AllelStep, 1));
-    checkBox_RandomStatistic->setChecked(
-        settings->value(QStringLiteral("punnett/RandomStatistic"), false).toBool());
-    spinBox_SampleSize->setValue(storedNumber(QStringLiteral("punnett/SampleSize"), spinBox_SampleSize, 0));
+    // comes back as the default.
+    spinBox_AllelStep->setValue(AppSettings::value(*settings, Key::PunnettLettersPerAllele).toInt());
+    checkBox_RandomStatistic->setChecked(AppSettings::value(*settings, Key::PunnettSimulate).toBool());
+    spinBox_SampleSize->setValue(AppSettings::value(*settings, Key::PunnettSampleSize).toInt());
 }
 
 void PunnettSquareCalculator::WriteSettings() {
@@ -184,12 +177,13 @@ void PunnettSquareCalculator::WriteSettings() {
     for (int i = 0; i < 5; ++i)
         if (radios[i]->isChecked())
             type = QLatin1String(typeNames[i]);
-    settings->setValue(QStringLiteral("punnett/Type"), type);
-    settings->setValue(QStringLiteral("punnett/FromPhenotypes"),
-                       checkBox_TraitsPhenotypes->checkState() != Qt::Unchecked);
-    settings->setValue(QStringLiteral("punnett/LettersInAllel"), spinBox_AllelStep->value());
-    settings->setValue(QStringLiteral("punnett/RandomStatistic"), checkBox_RandomStatistic->isChecked());
-    settings->setValue(QStringLiteral("punnett/SampleSize"), spinBox_SampleSize->value());
+    using AppSettings::Key;
+    AppSettings::setValue(*settings, Key::PunnettType, type);
+    AppSettings::setValue(*settings, Key::PunnettFromPhenotypes,
+                          checkBox_TraitsPhenotypes->checkState() != Qt::Unchecked);
+    AppSettings::setValue(*settings, Key::PunnettLettersPerAllele, spinBox_AllelStep->value());
+    AppSettings::setValue(*settings, Key::PunnettSimulate, checkBox_RandomStatistic->isChecked());
+    AppSettings::setValue(*settings, Key::PunnettSampleSize, spinBox_SampleSize->value());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -625,9 +619,7 @@ void PunnettSquareCalculator::AppendToFile() {
             return;
         const bool simulatedView = checkBox_RandomStatistic->isChecked();
         calculation.setWithGenotypes(
-            AppSettings::open()
-                ->value(QStringLiteral("punnett/TraitsPhenotypesWithGenotypes"), false)
-                .toBool());
+            AppSettings::value(AppSettings::Key::TraitsPhenotypesWithGenotypes).toBool());
         SaveOutcome outcome = SaveOutcome::NothingToSave;
         EngineMessage printError; // a failure while writing the result lines
         std::unique_ptr<SaveProgress> progress;

@@ -1,8 +1,13 @@
+#include "app/base/appsettings.h"
 #include "app/base/recordfile.h"
 #include "tests/support/testsupport.h"
 
+#include <QLocale>
 #include <QTest>
 #include <QTextStream>
+
+using AppSettings::Key;
+Q_DECLARE_METATYPE(AppSettings::Key)
 
 class TestAppBase : public QObject {
     Q_OBJECT
@@ -30,6 +35,61 @@ private slots:
             appendRecord(path, [](QTextStream& s) { s << QString(100000, 'x') << '\n'; });
         QCOMPARE(int(status.outcome), outcome);
         QVERIFY(!status.errorString.isEmpty());
+    }
+
+    // What the settings table gives for a stored value: the value itself, or the key's default
+    // when nothing is stored or the stored text cannot be used (a hand-edited store).
+    void settingsTable_data() {
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+        QTest::addColumn<QVariant>("expected");
+        const QVariant none;
+        QTest::newRow("language default") << Key::Language << "punnett/Language" << none
+                                          << QVariant(QLocale::system().name());
+        QTest::newRow("language any text") << Key::Language << "punnett/Language" << QVariant("xx")
+                                           << QVariant("xx");
+        QTest::newRow("help format default") << Key::HelpFormat << "punnett/HelpFormat" << none
+                                             << QVariant("qhc");
+        QTest::newRow("help format kept as stored")
+            << Key::HelpFormat << "punnett/HelpFormat" << QVariant("pdf") << QVariant("pdf");
+        QTest::newRow("with genotypes default")
+            << Key::TraitsPhenotypesWithGenotypes << "punnett/TraitsPhenotypesWithGenotypes" << none
+            << QVariant(false);
+        QTest::newRow("type default") << Key::PunnettType << "punnett/Type" << none << QVariant("Phenotypes");
+        QTest::newRow("from phenotypes text") << Key::PunnettFromPhenotypes << "punnett/FromPhenotypes"
+                                              << QVariant("true") << QVariant(true);
+        QTest::newRow("simulate default") << Key::PunnettSimulate << "punnett/RandomStatistic" << none
+                                          << QVariant(false);
+        QTest::newRow("letters") << Key::PunnettLettersPerAllele << "punnett/LettersInAllel" << QVariant("7")
+                                 << QVariant(7);
+        QTest::newRow("letters 0") << Key::PunnettLettersPerAllele << "punnett/LettersInAllel" << QVariant(0)
+                                   << QVariant(1);
+        QTest::newRow("letters 100") << Key::PunnettLettersPerAllele << "punnett/LettersInAllel"
+                                     << QVariant(100) << QVariant(1);
+        QTest::newRow("letters not a number")
+            << Key::PunnettLettersPerAllele << "punnett/LettersInAllel" << QVariant("two") << QVariant(1);
+        QTest::newRow("sample largest") << Key::PunnettSampleSize << "punnett/SampleSize"
+                                        << QVariant("2147483647") << QVariant(2147483647);
+        QTest::newRow("sample beyond int") << Key::PunnettSampleSize << "punnett/SampleSize"
+                                           << QVariant("2147483648") << QVariant(0);
+        QTest::newRow("sample negative") << Key::PunnettSampleSize << "punnett/SampleSize" << QVariant(-1)
+                                         << QVariant(0);
+    }
+    void settingsTable() {
+        QFETCH(Key, key);
+        QFETCH(QString, name);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, expected);
+        QCOMPARE(AppSettings::keyName(key), name);
+        {
+            auto store = AppSettings::open();
+            store->remove(name);
+            if (stored.isValid())
+                store->setValue(name, stored);
+        }
+        QCOMPARE(AppSettings::value(key), expected);
+        AppSettings::open()->remove(name);
     }
 };
 

@@ -48,17 +48,25 @@ bool LinkedGenes::ParseChromosome(const QString& chromosome, int lettersPerAllel
         items.append(chromosome.at(i));
     int i = open + 1;
     while (i < last) {
-        const QChar c = chromosome.at(i);
-        if (c == QLatin1Char('%'))
-            return false; // a distance with no gene before it
+        // A gene is an allele as a block is cut into alleles: plain characters (a plain one
+        // before '%' too, the distance follows it), "<...>", or a plain character before
+        // "<...>". Any other delimiter at a gene's start, or after its first character, is
+        // not a gene.
         int end;
-        if (c == QLatin1Char('<') || (i + 1 < last && chromosome.at(i + 1) == QLatin1Char('<'))) {
+        switch (ClassifyBlockStart(chromosome, i)) {
+        case BlockSimple:
+        case BlockPlainDistance:
+            end = int(qMin<qint64>(qint64(i) + lettersPerAllele, last));
+            break;
+        case BlockNamedAllele:
+        case BlockPlainNamed:
             end = chromosome.indexOf(QLatin1Char('>'), i);
             if (end < 0 || end >= last)
                 return false;
             ++end;
-        } else {
-            end = int(qMin<qint64>(qint64(i) + lettersPerAllele, last));
+            break;
+        default:
+            return false; // a distance with no gene before it, '(', ':' or '&'
         }
         items.append(chromosome.mid(i, end - i));
         i = end;

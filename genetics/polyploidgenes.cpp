@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 PolyploidGenes::PolyploidGenes(const QString& first, const QString& second, int lettersPerAllele)
@@ -38,14 +39,33 @@ bool PolyploidGenes::ParsePolyploid(const QString& text, int lettersPerAllele, N
             i = close + 1;
             continue;
         }
+        // The alleles are cut as a block is cut into alleles; a plain character before '%'
+        // starts a plain allele (the size follows it).
         int end;
-        if (c == QLatin1Char('<') || (i + 1 < length && text.at(i + 1) == QLatin1Char('<'))) {
+        switch (ClassifyBlockStart(text, i)) {
+        case BlockSimple:
+        case BlockPlainDistance:
+            end = int(qMin<qint64>(qint64(i) + lettersPerAllele, length));
+            break;
+        case BlockNamedAllele:
+        case BlockPlainNamed:
             end = text.indexOf(QLatin1Char('>'), i);
             if (end < 0)
                 return false;
             ++end;
-        } else {
-            end = int(qMin<qint64>(qint64(i) + lettersPerAllele, length));
+            break;
+        case BlockChromosome:
+        case BlockPlainChromosome:
+            end = text.indexOf(QLatin1Char(')'), i);
+            if (end < 0)
+                return false;
+            ++end;
+            break;
+        case BlockPolygenes:
+            end = i + 1; // ':' alone is an allele text, as it is when any block is cut
+            break;
+        default:
+            return false; // a plain character before ':' or '&'
         }
         notation.tokens.append(text.mid(i, end - i));
         i = end;
@@ -110,10 +130,9 @@ void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QLi
             }
             if (notation.minSize <= copies && copies <= notation.maxSize) {
                 SpendListCost(listCost, CopiesCost(pair.dominant, d - i) + CopiesCost(pair.recessive, r - j) + 4.0);
-                AddFrequency(partsMap,
-                             copies == 0 ? QStringList{QString()}
-                                         : Copies(pair.dominant, d - i, pair.recessive, r - j),
-                             weight);
+                // With a size, a gamete without copies holds nothing at all (not the one
+                // empty text of the empty gamete above): two of them make no offspring.
+                AddFrequency(partsMap, Copies(pair.dominant, d - i, pair.recessive, r - j), weight);
                 sum += weight;
             }
         }
@@ -180,6 +199,10 @@ void PolyploidGenes::BuildGenotypes() {
     };
     const auto counts1 = countsOf(gametes1);
     const auto counts2 = countsOf(gametes2);
+    // Two gametes without any copy (a size window that lets the gamete of no copy in) give an
+    // offspring with no allele, which has no phenotype.
+    if (gametes1.contains(QStringList()) && gametes2.contains(QStringList()))
+        throw std::out_of_range("PolyploidGenes: an offspring without any copy");
 
     // The counts of a genotype are those of its two gametes added, so with one digit per
     // allele text, wide enough for both parents' largest counts, a genotype's number is the sum
@@ -240,7 +263,7 @@ void PolyploidGenes::BuildGenotypes() {
                 parts.append(alphabet.at(k));
         }
         if (parts.isEmpty())
-            parts.append(QString()); // two empty gametes
+            parts.append(QString()); // empty gametes, one of them the empty text
         AddFrequency(partsMaps[Genotypes], parts, genotype.second);
     }
     partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);

@@ -214,8 +214,9 @@ QList<TraitsTableRow> TraitsTableRows(const QStringList& traitLines) {
 }
 
 QString WildTypeTraitOf(const QStringList& traitLines) {
+    // A "+" line without a trait is the first half of a rule written over two lines.
     for (const TraitsTableRow& row : TraitsTableRows(traitLines)) {
-        if (IsWildTypeAllele(row.gene))
+        if (IsWildTypeAllele(row.gene) && !row.trait.isEmpty())
             return row.trait;
     }
     return QString();
@@ -441,13 +442,21 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
 
 QStringList TraitFindQuery(const QStringList& chosenTraits, const QString& wildTypeTrait) {
     QStringList query;
+    QStringList sums;
+    QString overriding;
     for (const QString& trait : chosenTraits) {
         if (trait == wildTypeTrait)
             continue;
-        if (trait.startsWith(QLatin1Char('!')))
-            return QStringList{trait};
+        double number = 0.0;
+        if (!trait.isEmpty() && ReadsAsNumber(trait, number))
+            sums.append(trait);
+        if (overriding.isEmpty() && trait.startsWith(QLatin1Char('!')))
+            overriding = trait;
         query.append(trait);
     }
+    // A name starting with "!" is shown first and keeps only the sums beside it.
+    if (!overriding.isEmpty())
+        return QStringList{overriding} + sums;
     if (query.isEmpty())
         query.append(wildTypeTrait);
     return query;

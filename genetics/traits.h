@@ -63,7 +63,8 @@ struct TraitsTableRow {
 // is the text before the first ":" and the trait the text after it (empty without ":").
 QList<TraitsTableRow> TraitsTableRows(const QStringList& traitLines);
 
-// The trait of the first line whose allele text is exactly "+" or "<+>", else empty.
+// The trait of the first line whose allele text is exactly "+" or "<+>" and whose trait is
+// not empty, else empty.
 QString WildTypeTraitOf(const QStringList& traitLines);
 
 // ---------------------------------------------------------------------------------------
@@ -187,8 +188,9 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
 
 // The trait phenotype searched by Find from the text chosen in each gene-group row: the
 // texts other than the wild-type trait, or the wild-type trait alone when nothing else is
-// chosen. A chosen trait starting with "!" replaces all the others, as it does when results
-// are named, so the first such text is searched alone.
+// chosen. A chosen trait starting with "!" replaces the other names, as it does when results
+// are named: the first such text is searched, followed by the chosen texts that read as
+// numbers (the sums it keeps), in the order given.
 QStringList TraitFindQuery(const QStringList& chosenTraits, const QString& wildTypeTrait);
 
 // ---------------------------------------------------------------------------------------

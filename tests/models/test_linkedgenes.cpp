@@ -107,6 +107,10 @@ private slots:
                                        << "";
         QTest::newRow("distance first") << "(%5%A)" << 1 << false << ""
                                         << "";
+        QTest::newRow("delimiter after a gene's letter") << "(A&)" << 1 << false << ""
+                                                         << "";
+        QTest::newRow("parenthesis as a gene") << "Y(()" << 1 << false << ""
+                                               << "";
         QTest::newRow("no parenthesis") << "<c>" << 1 << false << ""
                                         << "";
         QTest::newRow("empty") << "" << 1 << false << ""
@@ -173,6 +177,12 @@ private slots:
                                                         << "(A)(a)"
                                                         << "Wrong syntax: X(A)X(a) (A)(a)";
         QTest::newRow("unclosed distance") << "(A%10B)(ab)" << ab << "Wrong syntax: (A%10B)";
+        QTest::newRow("delimiter in a gene") << "(A&)(aa)"
+                                             << "(a&)(aa)"
+                                             << "Wrong syntax: (A&)";
+        QTest::newRow("parenthesis as a gene") << "X(S)Y(()"
+                                               << "X(S)Y(()"
+                                               << "Wrong syntax: Y(()";
         QTest::newRow("not a chromosome") << "(AB)<c>(ab)"
                                           << "(ab)<c>(ab)"
                                           << "Wrong syntax: <c>";

@@ -43,6 +43,8 @@ private slots:
             << duplex << "&BBbb%2%&" << 1 << 4 << "A:30 B:5 a:1" << 36.0;
         QTest::newRow("named alleles")
             << "&<A1><A1><a><a>%2%&" << duplex << 1 << 1 << "<A1><A1>:1 <A1><a>:4 <a><a>:1" << 6.0;
+        QTest::newRow("allele written with parentheses")
+            << "&(a)Aa&" << duplex << 1 << 1 << ":1 (a):1 (a)A:1 A:1" << 4.0;
         QTest::newRow("two letters") << "&A1A1a1a1%2%&"
                                      << "&A1A1a1a1%2%&" << 2 << 4 << "A1:35 a1:1" << 36.0;
     }
@@ -79,6 +81,10 @@ private slots:
         QTest::newRow("unclosed size") << "AAaa%2" << false << "" << false << false << 0.0 << 0.0;
         QTest::newRow("unclosed name") << "A<aa%2%" << false << "" << false << false << 0.0 << 0.0;
         QTest::newRow("size is not a number") << "AAaa%two%" << false << "" << false << false << 0.0 << 0.0;
+        QTest::newRow("parentheses around an allele")
+            << "(a)Aa" << true << "(a) A a" << false << true << 3.0 << 1.0;
+        QTest::newRow("plain character before ':'") << "A:a" << false << "" << false << false << 0.0 << 0.0;
+        QTest::newRow("unclosed parenthesis") << "A(a%2%" << false << "" << false << false << 0.0 << 0.0;
     }
     void parsePolyploid() {
         QFETCH(QString, text);
@@ -164,6 +170,10 @@ private slots:
         QTest::newRow("unclosed name") << "&A<aa&"
                                        << "&Aa&"
                                        << "Wrong syntax: A<aa";
+        QTest::newRow("plain character before ':'") << "&A:a&" << "&A:a&" << "Wrong syntax: A:a";
+        // Gametes of no copy from both parents: an offspring with nothing in it.
+        QTest::newRow("size window with the gamete of no copy")
+            << "&A%0%&" << "&A%0%&" << "Exception in this genes: A%0% A%0%";
         QTest::newRow("no allele") << "&&"
                                    << "&&"
                                    << "Exception in this genes:  ";

@@ -44,6 +44,16 @@ QStringList SavedResultLines(const PunnettCalculation& calculation, bool simulat
     return lines.mid(5, lines.size() - 7);
 }
 
+// A traits file of the test's own, written once into a folder that lives as long as the test.
+QString WrittenTraits(const QString& name, const QByteArray& lines) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
 const char* const Peas = "Mendel's peas - seed colour and shape.txt";
 const char* const FruitFly = "Fruit fly - white eyes (sex-linked).txt";
 
@@ -270,6 +280,17 @@ void TestTraitCross::punnettFindsTraitPhenotypes_data() {
     QTest::newRow("squash, the wild type stands for no other trait")
         << QStringList{"find", "YyWw", "--type", "traits", "--traits", squash, "--object", "green,coloured"}
         << "Frequency (%): 6.25\nRatio: 1\nyyww\t1\t6.25 ( 100 )\n";
+    // "!tiny" replaces the names but keeps the sum of the numeric group before it.
+    const QString tiny = WrittenTraits("tiny.txt", "A:10\n\nB:big\nb:!tiny\n");
+    QTest::newRow("an overriding trait with the sum it keeps")
+        << QStringList{"find", "AaBb", "--type", "traits", "--traits", tiny, "--from-phenotypes", "--object",
+                       "!tiny,10"}
+        << "Frequency (%): 18.75\nRatio: 3\nAb\t3\t18.75 ( 100 )\n";
+    // The "+" line without a trait is half of a rule; the next "+" line names the wild type.
+    const QString wild = WrittenTraits("wild.txt", "a:aristaless\n\n+:\n+:wild\n");
+    QTest::newRow("wild type after a rule written over two lines")
+        << QStringList{"find", "+a", "--type", "traits", "--traits", wild, "--object", "aristaless,wild"}
+        << "Frequency (%): 75\nRatio: 3\naa\t1\t25 ( 33.3333 )\n+a\t2\t50 ( 66.6667 )\n";
 }
 
 void TestTraitCross::punnettFindsTraitPhenotypes() {

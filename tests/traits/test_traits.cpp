@@ -287,6 +287,8 @@ void TestTraits::traitsTableRowsAndWildType() {
     QCOMPARE(WildTypeTraitOf(lines), QStringLiteral("wild"));
     QCOMPARE(WildTypeTraitOf(QStringList{"<+>:normal", "+:wild"}), QStringLiteral("normal"));
     QCOMPARE(WildTypeTraitOf(QStringList{"+ :spaced", "A:x"}), QString());
+    // A "+" line without a trait leaves the wild type to the next "+" line.
+    QCOMPARE(WildTypeTraitOf(QStringList{"a:aristaless", "", "+:", "+:wild"}), QStringLiteral("wild"));
 }
 
 void TestTraits::offeredGenotypes_data() {
@@ -617,6 +619,11 @@ void TestTraits::traitFindQuery_data() {
     QTest::newRow("overriding trait searched alone")
         << QStringList{"yellow", "!white"} << "coloured" << QStringList{"!white"};
     QTest::newRow("first overriding trait wins") << QStringList{"!a", "x", "!b"} << "" << QStringList{"!a"};
+    // An overriding name keeps the sums of the groups named before it, and shows first.
+    QTest::newRow("overriding trait keeps the sums")
+        << QStringList{"10", "!tiny"} << "" << QStringList{"!tiny", "10"};
+    QTest::newRow("overriding trait and sums as shown")
+        << QStringList{"!tiny", "big", "10"} << "" << QStringList{"!tiny", "10"};
 }
 
 void TestTraits::traitFindQuery() {

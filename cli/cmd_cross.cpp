@@ -4,6 +4,7 @@
 
 #include "genetics/numberformat.h"
 #include "genetics/punnettcalculation.h"
+#include "genetics/resultwriter.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -239,81 +240,6 @@ int Prepare(PunnettCalculation& calculation, const Options& options, QTextStream
     return -1;
 }
 
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString JsonString(const QString& text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    return out + QLatin1Char('"');
-}
-
-// A JSON number: infinities and NaN have no JSON form.
-QString JsonNumber(double value) {
-    if (qIsNaN(value) || qIsInf(value))
-        return QStringLiteral("null");
-    return FormatNumber(value);
-}
-
-void WriteRows(const PunnettCalculation& calculation, bool simulated, Format format, QTextStream& out) {
-    if (format == Format::Csv) {
-        out << "type,ratio,probability\n";
-    } else {
-        out << "{\"heading\":" << JsonString(calculation.heading())
-            << ",\"total\":" << JsonNumber(calculation.totalCount())
-            << ",\"unique\":" << calculation.uniqueText() << ",\"results\":[";
-    }
-    const int chunk = 4096;
-    bool firstRow = true;
-    for (quint64 first = 0; first < calculation.uniqueCount(); first += chunk) {
-        const QVector<PunnettRow> rows = calculation.rows(first, chunk, simulated);
-        if (rows.isEmpty())
-            break;
-        for (const PunnettRow& row : rows) {
-            if (format == Format::Csv) {
-                out << CsvField(row.text) << ',' << FormatNumber(row.ratio) << ','
-                    << FormatNumber(row.probability * 100.0) << '\n';
-            } else {
-                out << (firstRow ? "" : ",") << "{\"type\":" << JsonString(row.text)
-                    << ",\"ratio\":" << JsonNumber(row.ratio)
-                    << ",\"probability\":" << JsonNumber(row.probability * 100.0) << '}';
-            }
-            firstRow = false;
-        }
-    }
-    if (format == Format::Json)
-        out << "]}\n";
-}
-
 // One Find search as the Find tab runs it: a lack of memory, or a search that fails or finds
 // nothing, is reported under kTitle (the latter with notFound) and gives false; a found outcome
 // prints its frequency and ratio.
@@ -379,7 +305,10 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
     const bool simulated = options.inputs.simulate;
     try {
         if (options.format != Format::Text) {
-            WriteRows(calculation, simulated, options.format, out);
+            ResultWriter::WriteRows(calculation, simulated,
+                                    options.format == Format::Csv ? ResultWriter::RowFormat::Csv
+                                                                  : ResultWriter::RowFormat::Json,
+                                    out);
             return checkWritten(out, err);
         }
 

@@ -1,29 +1,18 @@
 #include "genetics/combinedresults.h"
 
+#include "genetics/combinednumbering.h"
+
 #include <cmath>
-#include <limits>
 
 quint32 MixedRadixDigit(quint64& radixProduct, quint64 resultIndex, quint32 count) {
-    if (count <= 1)
-        return 0;
-    const quint64 step = radixProduct;
-    if (step > std::numeric_limits<quint64>::max() / count)
-        radixProduct = std::numeric_limits<quint64>::max();
-    else
-        radixProduct = step * count;
-    if (step == 0 || resultIndex == 0)
-        return 0;
-    // The 1-based position inside one cycle of this digit: ceil(r / step) - 1.
-    const quint64 r = (resultIndex - 1) % radixProduct;
-    return quint32(r / step);
+    const quint64 weight = radixProduct;
+    if (count > 1)
+        radixProduct = ResultNumbering::SaturatingProduct(weight, count);
+    return ResultNumbering::DigitOf(resultIndex, weight, count);
 }
 
 void CombinedCount::Apply(const GeneticObject& model) {
-    const quint64 n = model.EntryCount(category);
-    if (n != 0 && count > std::numeric_limits<quint64>::max() / n)
-        count = std::numeric_limits<quint64>::max();
-    else
-        count *= n;
+    count = ResultNumbering::SaturatingProduct(count, model.EntryCount(category));
 }
 
 void CombinedTotal::Apply(const GeneticObject& model) {

@@ -4,14 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-// Combined results of a cross: the independent combination of the block models. They are
-// numbered 1..count with the first model as the fastest-varying digit and are never
-// materialised as a list; each is rebuilt from its index on demand. Counts and indices are
-// 64-bit, so nothing wraps.
+// Combined results of a cross: the independent combination of the block models, folded over
+// the models one at a time. They are numbered as ResultNumbering (genetics/combinednumbering.h)
+// tells and are never materialised as a list; each is rebuilt from its index on demand.
 
 // The digit (0-based entry index) of the current model for the 1-based `resultIndex`, where
-// `radixProduct` is the product of the entry counts of the models before it (updated to
-// include this one) and `count` is this model's entry count.
+// `radixProduct` is the weight of this model (the saturating product of the entry counts of
+// the models before it; updated to include this one) and `count` is its entry count.
 quint32 MixedRadixDigit(quint64& radixProduct, quint64 resultIndex, quint32 count);
 
 // The number of combined results of a category: the product of the models' entry counts,

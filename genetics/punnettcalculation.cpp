@@ -1,10 +1,10 @@
 #include "genetics/punnettcalculation.h"
 
+#include "genetics/combinednumbering.h"
 #include "genetics/combinedresults.h"
-#include "genetics/numberformat.h"
+#include "genetics/resultwriter.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <algorithm>
 #include <optional>
@@ -15,118 +15,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Punnett Square Calculator");
 const QString kVariantTitle = QStringLiteral("Punnett Squre Calculator");
-
-// Walks the combined results from one index downwards, keeping the digits as an odometer
-// (the first model is the fastest digit), so each step costs one digit change instead of a
-// full decomposition. Text and probability are built exactly as ResultObject builds them.
-class ResultWalker {
-public:
-    ResultWalker(const GeneticModels& models, int category, quint64 index) {
-        for (const GeneticObjectPtr& model : models) {
-            lists.push_back(&model->TextList(category));
-            counts.push_back(model->EntryCount(category));
-        }
-        digits.resize(lists.size());
-        quint64 rest = index - 1;
-        for (size_t k = 0; k < lists.size(); ++k) {
-            if (counts[k] == 0) {
-                digits[k] = 0;
-                continue;
-            }
-            digits[k] = quint32(rest % counts[k]);
-            rest /= counts[k];
-        }
-    }
-
-    void current(QString& text, double& probability) const {
-        text.clear();
-        probability = 1.0;
-        for (size_t k = 0; k < lists.size(); ++k) {
-            if (digits[k] >= quint32(lists[k]->size()))
-                throw std::out_of_range("combined result: digit past the end of a model's list");
-            const TextEntry& entry = lists[k]->at(int(digits[k]));
-            probability *= entry.frequency;
-            text += entry.text;
-        }
-    }
-
-    void previous() {
-        for (size_t k = 0; k < digits.size(); ++k) {
-            if (digits[k] > 0) {
-                --digits[k];
-                return;
-            }
-            digits[k] = counts[k] > 0 ? counts[k] - 1 : 0;
-        }
-    }
-
-private:
-    std::vector<const QList<TextEntry>*> lists;
-    std::vector<quint32> counts;
-    std::vector<quint32> digits;
-};
-
-// Finds the combined result whose run of cells holds a given cell of the simulated square.
-// In table order (the highest index first) the results form groups by the last model's
-// digit, highest digit first, inside them groups by the model before, and so on; a result's
-// run ends at round(total x the cumulative probability through it), the last one at the
-// last cell. So a cell is found digit by digit, without visiting the other results.
-class CellLocator {
-public:
-    CellLocator(const GeneticModels& models, int category, double total) : total(total) {
-        double lower = 1.0;
-        quint64 radix = 1;
-        for (const GeneticObjectPtr& model : models) {
-            const quint32 count = model->EntryCount(category);
-            const QList<TextEntry>& list = model->TextList(category);
-            if (quint32(list.size()) < count)
-                throw std::out_of_range("combined result: digit past the end of a model's list");
-            std::vector<double> frequencies;
-            double sum = 0.0;
-            for (quint32 d = 0; d < count; ++d) {
-                frequencies.push_back(list.at(int(d)).frequency);
-                sum += frequencies.back();
-            }
-            levels.push_back({std::move(frequencies), lower, radix});
-            lower *= sum;
-            radix *= count;
-        }
-    }
-
-    quint64 IndexOf(qint64 cell) const {
-        // round(total x end) > cell  <=>  total x end >= cell + 0.5
-        const double target = double(cell) + 0.5;
-        double before = 0.0; // cumulative probability before the current group
-        double prefix = 1.0; // product of the chosen higher digits' frequencies
-        quint64 index = 1;
-        for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-            const std::vector<double>& frequencies = level->frequencies;
-            if (frequencies.empty())
-                return 0;
-            size_t chosen = 0;
-            for (size_t d = frequencies.size(); d-- > 0;) {
-                const double end = before + prefix * frequencies[d] * level->lowerProduct;
-                if (d == 0 || total * end >= target) {
-                    chosen = d;
-                    break;
-                }
-                before = end;
-            }
-            prefix *= frequencies[chosen];
-            index += quint64(chosen) * level->radix;
-        }
-        return index;
-    }
-
-private:
-    struct Level {
-        std::vector<double> frequencies; // per digit
-        double lowerProduct;             // product of the frequency sums of the models before
-        quint64 radix;                   // product of the entry counts of the models before
-    };
-    std::vector<Level> levels;
-    double total;
-};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("PunnettSquareCalculator", text);
@@ -428,8 +316,8 @@ FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedVi
         // each piece giving its model's digit.
         if (!simulated || pieces.size() != modelList.size())
             return outcome;
-        quint64 index = 1;
-        quint64 radix = 1;
+        std::vector<quint32> digits;
+        digits.reserve(size_t(modelList.size()));
         for (int k = 0; k < modelList.size(); ++k) {
             const QList<TextEntry>& list = modelList.at(k)->TextList(resultCategory);
             auto it = std::lower_bound(
@@ -437,9 +325,11 @@ FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedVi
                 [](const TextEntry& entry, const QString& text) { return entry.text < text; });
             if (it == list.end() || it->text != pieces.at(k))
                 return outcome;
-            index += quint64(it - list.begin()) * radix;
-            radix *= modelList.at(k)->EntryCount(resultCategory);
+            digits.push_back(quint32(it - list.begin()));
         }
+        const quint64 index = ResultNumbering(modelList, resultCategory).IndexOf(digits);
+        if (index == 0)
+            return outcome;
         if (index > unique)
             return outcome;
         const qint32 c = simulatedCount(index);
@@ -516,125 +406,7 @@ quint64 PunnettCalculation::saveProgressStep(quint64 count) {
     return step;
 }
 
-void PunnettCalculation::appendShare(QString& line, NumberFormatter& numbers, double probability,
-                                     std::optional<qint32> simulatedCount) const {
-    line += QLatin1Char(' ');
-    if (simulatedCount) {
-        line += QString::number(*simulatedCount);
-        line += QLatin1String(" (");
-        numbers.Append(line, double(*simulatedCount) / double(simulatedSample) * 100.0);
-    } else {
-        numbers.Append(line, probability * total);
-        line += QLatin1String(" (");
-        numbers.Append(line, probability * 100.0);
-    }
-    line += QLatin1String("%)\n");
-}
-
 SaveOutcome PunnettCalculation::writeBlock(QTextStream& out, bool simulatedView,
                                            const SaveProgressHook& progress) const {
-    if (tooManyToList())
-        return SaveOutcome::TooManyResults;
-    if (!modelsBuilt || (type == 5 && !traitPhenotypesBuilt))
-        return SaveOutcome::NothingToSave;
-
-    QString buffer;
-    if (type != 0)
-        buffer += heading() + QLatin1Char('\n');
-    buffer += QLatin1Char('\n');
-    buffer += Translated("Total: ");
-    AppendNumber(buffer, total);
-    buffer += QLatin1Char('\n') + Translated("Unique: ") + QString::number(unique) + QLatin1String("\n\n");
-    out << buffer;
-    buffer.clear();
-    if (simulatedView && !simulated)
-        return SaveOutcome::NoSimulation;
-    if (type == 5)
-        return writeTraitLines(out, simulatedView, progress);
-
-    const quint64 step = saveProgressStep(unique);
-    const int flushAt = 1 << 16;
-    buffer.reserve(flushAt + 1024);
-    NumberFormatter numbers;
-    bool cancelled = false;
-    if (unique > 0) {
-        ResultWalker walker(modelList, resultCategory, unique);
-        QString text;
-        double probability = 1.0;
-        quint64 written = 0;
-        quint64 sinceUpdate = 0;
-        auto simulatedIt = simulatedCounts.begin();
-        for (quint64 index = unique; index >= 1; --index) {
-            walker.current(text, probability);
-            buffer += text;
-            // The counts are stored highest index first, as the lines are written.
-            qint32 c = 0;
-            if (simulatedView && simulatedIt != simulatedCounts.end() && simulatedIt->first == index)
-                c = (simulatedIt++)->second;
-            appendShare(buffer, numbers, probability,
-                        simulatedView ? std::optional<qint32>(c) : std::nullopt);
-            ++written;
-            if (buffer.size() >= flushAt) {
-                out << buffer;
-                buffer.clear();
-            }
-            if (++sinceUpdate == step) {
-                sinceUpdate = 0;
-                if (progress) {
-                    out << buffer;
-                    buffer.clear();
-                    if (!progress(written - 1, unique)) {
-                        cancelled = true;
-                        break;
-                    }
-                }
-            }
-            walker.previous();
-        }
-    }
-    buffer += QLatin1Char('\n');
-    out << buffer;
-    return cancelled ? SaveOutcome::Cancelled : SaveOutcome::Written;
-}
-
-SaveOutcome PunnettCalculation::writeTraitLines(QTextStream& out, bool simulatedView,
-                                                const SaveProgressHook& progress) const {
-    const QList<Traits::TraitPhenotypeEntry>& phenotypes = traitData.traitPhenotypes;
-    const quint64 count = quint64(phenotypes.size());
-    const quint64 step = saveProgressStep(count);
-    quint64 written = 0;
-    quint64 sinceUpdate = 0;
-    bool cancelled = false;
-    // A phenotype no rule names; translated like the heading on the page.
-    const QString unknownText = Translated("unknown");
-    NumberFormatter numbers;
-    QString line;
-    for (int q = phenotypes.size() - 1; q >= 0; --q) {
-        const Traits::TraitPhenotypeEntry& entry = phenotypes.at(q);
-        line = Traits::TraitPhenotypeName(entry.names, unknownText);
-        const qint32 c = simulatedView ? traitCounts.at(size_t(q)) : 0;
-        appendShare(line, numbers, entry.probability,
-                    simulatedView ? std::optional<qint32>(c) : std::nullopt);
-        out << line;
-        if (withGenotypes) {
-            const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(entry.names);
-            if (genotypes != traitData.traitPhenotypeGenotypes.constEnd()) {
-                const QVector<Traits::TraitGenotypeRow> rows =
-                    simulatedView ? Traits::SimulatedTraitGenotypeRows(*genotypes, total, c, simulatedSample)
-                                  : Traits::TraitGenotypeRows(*genotypes, total);
-                for (const Traits::TraitGenotypeRow& row : rows)
-                    Traits::WriteTraitGenotypeLine(out, row);
-            }
-        }
-        ++written;
-        if (++sinceUpdate == step) {
-            sinceUpdate = 0;
-            if (progress && !progress(written - 1, count)) {
-                cancelled = true;
-                break;
-            }
-        }
-    }
-    out << '\n';
-    return cancelled ? SaveOutcome::Cancelled : SaveOutcome::Written;
+    return ResultWriter::WriteBlock(*this, out, simulatedView, progress);
 }

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-class NumberFormatter;
 class QTextStream;
 
 // One Punnett calculation without widgets: what the Punnett page (and `punnett cross/find`)
@@ -148,22 +147,29 @@ public:
     // The trait phenotypes of the last type-5 preparation.
     const Traits::TraitPhenotypeData& traitPhenotypeData() const { return traitData; }
 
-    // The saved block, written one result at a time ("\n" line ends).
+    // The saved block, written one result at a time ("\n" line ends) by ResultWriter
+    // (genetics/resultwriter.h).
     QString heading() const;
     SaveOutcome writeBlock(QTextStream& out, bool simulatedView, const SaveProgressHook& progress = {}) const;
     static quint64 saveProgressStep(quint64 count);
 
+    // What the writers read besides the rows: whether the trait phenotypes of this preparation
+    // exist, the simulated counts (index, count > 0) highest index first, the simulated count
+    // of each trait phenotype by position, the sample they were drawn for, and whether the
+    // saved block lists each trait phenotype's genotypes.
+    bool traitPhenotypesReady() const { return traitPhenotypesBuilt; }
+    const std::vector<std::pair<quint64, qint32>>& simulatedCountsByIndex() const { return simulatedCounts; }
+    qint32 traitSimulatedCount(int position) const { return traitCounts.at(size_t(position)); }
+    qint32 simulatedSampleSize() const { return simulatedSample; }
+    bool savesWithGenotypes() const { return withGenotypes; }
+
 private:
-    // A row, or the end of a saved line (" ratio (percent%)"), of a result with this
-    // probability: its count in the sample when a simulated count is given, else its expected
-    // ratio.
+    // A row of a result with this probability: its count in the sample when a simulated count
+    // is given, else its expected ratio.
     PunnettRow rowOf(quint64 position, const QString& text, double probability,
-                     std::optional<qint32> simulatedCount) const;
-    void appendShare(QString& line, NumberFormatter& numbers, double probability,
                      std::optional<qint32> simulatedCount) const;
     bool prepareTraitPhenotypes(const PunnettInputs& inputs);
     QVector<PunnettRow> traitRows(quint64 firstRow, int rowCount, bool simulatedView) const;
-    SaveOutcome writeTraitLines(QTextStream& out, bool simulatedView, const SaveProgressHook& progress) const;
 
     GeneticModels modelList;
     bool modelsBuilt = false;

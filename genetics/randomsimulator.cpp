@@ -8,25 +8,31 @@
 namespace {
 qint32 s1 = 0;
 qint32 s2 = 0;
-} // namespace
 
-qint32 RndIntegerBase() {
-    if (s1 < 1 || s1 > 2147483562)
-        s1 = (std::rand() % 32000) + 1;
-    if (s2 < 1 || s2 > 2147483398)
-        s2 = (std::rand() % 32000) + 1;
-    qint32 k = s1 / 53668;
-    s1 = 40014 * (s1 - k * 53668) - k * 12211;
-    if (s1 < 0)
-        s1 += 2147483563;
-    k = s2 / 52774;
-    s2 = 40692 * (s2 - k * 52774) - k * 3791;
-    if (s2 < 0)
-        s2 += 2147483399;
-    qint32 r = s1 - s2;
+// One step of the combined generator on the state (first, second).
+qint32 NextOf(qint32& first, qint32& second) {
+    if (first < 1 || first > 2147483562)
+        first = (std::rand() % 32000) + 1;
+    if (second < 1 || second > 2147483398)
+        second = (std::rand() % 32000) + 1;
+    qint32 k = first / 53668;
+    first = 40014 * (first - k * 53668) - k * 12211;
+    if (first < 0)
+        first += 2147483563;
+    k = second / 52774;
+    second = 40692 * (second - k * 52774) - k * 3791;
+    if (second < 0)
+        second += 2147483399;
+    qint32 r = first - second;
     if (r < 1)
         r += 2147483562;
     return r;
+}
+
+} // namespace
+
+qint32 RndIntegerBase() {
+    return NextOf(s1, s2);
 }
 
 qint32 RndUniformI(qint64 n) {
@@ -40,6 +46,15 @@ qint32 RndUniformI(qint64 n) {
 void RndSeed(qint64 a, qint64 b) {
     s1 = qint32(a % 2147483562) + 1;
     s2 = qint32(b % 2147483398) + 1;
+}
+
+void RndGenerator::Seed(qint64 a, qint64 b) {
+    s1 = qint32(a % 2147483562) + 1;
+    s2 = qint32(b % 2147483398) + 1;
+}
+
+qint32 RndGenerator::Next() {
+    return NextOf(s1, s2);
 }
 
 qint32 RandomSimulator::ProgressStep(qint32 sampleSize) {

@@ -27,6 +27,21 @@ qint32 RndUniformI(qint64 n);
 // Seeds the generator: s1 = (a rem 2147483562) + 1, s2 = (b rem 2147483398) + 1.
 void RndSeed(qint64 a, qint64 b);
 
+// A generator of its own with the same steps, seeding and range as the process-wide one, for
+// work that must not share that state (a Monte Carlo test running beside the window).
+class RndGenerator {
+public:
+    RndGenerator(qint64 a, qint64 b) { Seed(a, b); }
+    void Seed(qint64 a, qint64 b);
+    qint32 Next(); // 1..2147483562
+    // A uniform number strictly between 0 and 1.
+    double Uniform() { return double(Next()) / double(RNDBaseMax); }
+
+private:
+    qint32 s1 = 0;
+    qint32 s2 = 0;
+};
+
 // Draws a sample uniformly from the cells of a cross and hands the draws out to the combined
 // results: each result, taken in the caller's order, owns the run of cells that ends at
 // round(total x the cumulative probability through it); the last result's run ends at the

@@ -233,6 +233,8 @@ private slots:
     void savesSimulatedTraitPhenotypes();
     void closingTheFileClearsTraitResults();
     void speaksRussian();
+    void engineMessagesInRussian_data();
+    void engineMessagesInRussian();
 };
 
 void TestPunnettPage::startsWithDefaultsWhenNothingIsStored() {
@@ -1340,6 +1342,52 @@ void TestPunnettPage::speaksRussian() {
         QVERIFY(TestSeams::readFile(traitsPath).endsWith("\n\nжёлтые 3 (75%)\nнеизвестно 1 (25%)\n\n"));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestPunnettPage::engineMessagesInRussian_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused"); // "Cannot initialize! Data is wrong!" follows
+    QTest::newRow("first parent cannot be split")
+        << "A<a" << "Aa" << 1 << 3 << QString("Ошибка в генотипе первого родителя: A<a") << true;
+    QTest::newRow("second parent cannot be split")
+        << "Aa" << "A<a" << 1 << 3 << QString("Ошибка в генотипе второго родителя: A<a") << true;
+    QTest::newRow("different numbers of genes")
+        << "AaBb" << "Aa" << 1 << 3 << QString("Число генов в генотипах не совпадает: AaBb Aa") << true;
+    QTest::newRow("blocks of different kinds")
+        << "Aa" << "<A><a>" << 1 << 3 << QString("Неверная запись: Aa <A><a>") << true;
+    QTest::newRow("wrong distance") << "(A%nan%B)(a%nan%b)" << "(ab)(ab)" << 1 << 4
+                                    << QString("Неверное расстояние: (A%nan%B)(a%nan%b)") << true;
+    QTest::newRow("a block that cannot be built")
+        << "Aa" << "Aa" << 99 << 3 << QString("Ошибка в генах: Aa Aa") << true;
+    QTest::newRow("more results than the table lists")
+        << twentyBlocks() << "" << 1 << 3
+        << QString("Программа не может вывести данные: уникальных объектов больше 2147483647") << false;
+}
+
+// The engine's messages are shown in the page's language, with their details as they are.
+void TestPunnettPage::engineMessagesInRussian() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, letters);
+    QFETCH(int, type);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    const TestLanguage shown("ru_RU");
+    QVERIFY(shown.loaded());
+    {
+        PageFixture f;
+        f.get<QSpinBox>("spinBox_AllelStep")->setValue(letters);
+        f.cross(first, second, type);
+        const QString title = "Калькулятор решётки Пеннета";
+        QList<MessageBox::Message> expected{{title, text}};
+        if (refused)
+            expected.append({title, "Невозможно выполнить расчёт! Неверные данные!"});
+        QCOMPARE(f.seams.messages(), expected);
+    }
 }
 
 QTEST_MAIN(TestPunnettPage)

@@ -73,8 +73,8 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     delete takeCentralWidget();
     createPages();
     createPageStack();
-    currentPage = 0;
-    stackedWidget->setCurrentIndex(0);
+    currentPage = PunnettPage;
+    stackedWidget->setCurrentIndex(PunnettPage);
 
     connect(ui->actionPunnett_Square_Calculator, SIGNAL(triggered()), this,
             SLOT(PunnettSquareCalculatorShow()));
@@ -131,6 +131,7 @@ void VexoraPunnettSquareCalculator::installTranslation(const QString& language) 
 
 void VexoraPunnettSquareCalculator::createPages() {
     pages.clear();
+    // In the order of StackedWidgetIndex.
     pages << new PunnettSquareCalculator(nullptr) << new CrossingOverMapCalculator(nullptr)
           << new FruitFlySexCalculator(nullptr) << new RecombinationProgenyCalculator(nullptr);
 }
@@ -143,12 +144,13 @@ void VexoraPunnettSquareCalculator::createPageStack() {
 }
 
 void VexoraPunnettSquareCalculator::closeEvent(QCloseEvent* event) {
-    if (!pages.isEmpty())
-        pages.at(0)->WriteSettings();
+    // The Punnett page is the one that keeps its options.
+    if (pages.size() > PunnettPage)
+        pages.at(PunnettPage)->WriteSettings();
     event->accept();
 }
 
-void VexoraPunnettSquareCalculator::showPage(int index) {
+void VexoraPunnettSquareCalculator::showPage(StackedWidgetIndex index) {
     runGuarded(this, windowTitleText(), QStringLiteral("Unexpected error"), [&] {
         stackedWidget->setCurrentIndex(index);
         currentPage = index;
@@ -156,16 +158,16 @@ void VexoraPunnettSquareCalculator::showPage(int index) {
 }
 
 void VexoraPunnettSquareCalculator::PunnettSquareCalculatorShow() {
-    showPage(0);
+    showPage(PunnettPage);
 }
 void VexoraPunnettSquareCalculator::CrossingOverMapCalculatorShow() {
-    showPage(1);
+    showPage(CrossingOverPage);
 }
 void VexoraPunnettSquareCalculator::FruitFlySexCalculatorShow() {
-    showPage(2);
+    showPage(FruitFlySexPage);
 }
 void VexoraPunnettSquareCalculator::RecombinationProgenyCalculatorShow() {
-    showPage(3);
+    showPage(RecombinationProgenyPage);
 }
 
 void VexoraPunnettSquareCalculator::ShowTutorial() {

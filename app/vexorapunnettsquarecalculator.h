@@ -14,11 +14,18 @@ namespace Ui {
 class VexoraPunnettSquareCalculator;
 }
 
-// The main window: hosts the four calculator pages in a stacked widget (Punnett 0,
-// crossing-over 1, fruit fly 2, recombination progeny 3) and carries the menus.
+// The main window: hosts the four calculator pages in a stacked widget and carries the menus.
 class VexoraPunnettSquareCalculator : public QMainWindow {
     Q_OBJECT
 public:
+    // The pages of the stacked widget (and of pageList()), in this order.
+    enum StackedWidgetIndex {
+        PunnettPage = 0,
+        CrossingOverPage = 1,
+        FruitFlySexPage = 2,
+        RecombinationProgenyPage = 3,
+    };
+
     explicit VexoraPunnettSquareCalculator(QWidget* parent = nullptr);
     ~VexoraPunnettSquareCalculator() override;
 
@@ -61,7 +68,7 @@ private:
     // The four pages in order (no parent yet), then the stacked widget that shows them.
     void createPages();
     void createPageStack();
-    void showPage(int index);
+    void showPage(StackedWidgetIndex index);
     // Loads the translation file of `language` when it exists and installs the translator.
     void installTranslation(const QString& language);
 

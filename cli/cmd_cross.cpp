@@ -59,8 +59,6 @@ struct Options {
     bool help = false;
 };
 
-const QString kTitle = QStringLiteral("Punnett Square Calculator");
-
 int UsageError(QTextStream& err, const QString& command, const QString& problem) {
     err << "punnett " << command << ": " << problem << '\n'
         << "Usage: " << (command == QLatin1String("find") ? findUsage() : crossUsage()).section('\n', 0, 0)
@@ -231,31 +229,31 @@ int Prepare(PunnettCalculation& calculation, const Options& options, QTextStream
             return 1;
         }
     } catch (const std::bad_alloc&) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        PrintMessages(err, {EngineMessage(MessageId::OutOfMemory)});
         return 1;
     } catch (...) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Unexpected error")}});
+        PrintMessages(err, {EngineMessage(MessageId::UnexpectedError)});
         return 1;
     }
     return -1;
 }
 
 // One Find search as the Find tab runs it: a lack of memory, or a search that fails or finds
-// nothing, is reported under kTitle (the latter with notFound) and gives false; a found outcome
-// prints its frequency and ratio.
+// nothing, is reported (the latter with notFound) and gives false; a found outcome prints its
+// frequency and ratio.
 template <typename Outcome, typename Search>
-bool SearchAndPrintFrequency(Outcome& outcome, Search search, const QString& notFound, QTextStream& out,
+bool SearchAndPrintFrequency(Outcome& outcome, Search search, MessageId notFound, QTextStream& out,
                              QTextStream& err) {
     try {
         outcome = search();
     } catch (const std::bad_alloc&) {
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        PrintMessages(err, {EngineMessage(MessageId::OutOfMemory)});
         return false;
     } catch (...) {
         outcome.found = false;
     }
     if (!outcome.found) {
-        PrintMessages(err, {{kTitle, notFound}});
+        PrintMessages(err, {EngineMessage(notFound)});
         return false;
     }
     out << "Frequency (%): " << FormatNumber(outcome.frequency * 100.0) << '\n'
@@ -274,7 +272,7 @@ int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& opt
     PunnettCalculation::TraitFindOutcome outcome;
     if (!SearchAndPrintFrequency(
             outcome, [&] { return calculation.findTraitPhenotype(options.object, options.inputs.simulate); },
-            QStringLiteral("Cannot find this phenotype!"), out, err))
+            MessageId::PhenotypeNotFound, out, err))
         return 1;
     for (const Traits::TraitGenotypeRow& row : outcome.genotypes)
         out << row.text << '\t' << FormatNumber(row.ratio) << '\t' << Traits::TraitGenotypeShareText(row)
@@ -328,7 +326,7 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
         }
     } catch (const std::bad_alloc&) {
         out.flush();
-        PrintMessages(err, {{kTitle, QStringLiteral("Cannot allocate mamory")}});
+        PrintMessages(err, {EngineMessage(MessageId::OutOfMemory)});
         return 1;
     } catch (...) {
         out.flush();
@@ -351,7 +349,7 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     const int prepared = Prepare(calculation, options, err);
     if (prepared >= 0)
         return prepared;
-    if (calculation.resultType() == 5)
+    if (calculation.resultType() == TraitsPhenotypes)
         return FindTraitPhenotype(calculation, options, out, err);
     const int blocks = calculation.models().size();
     if (options.object.size() != blocks)
@@ -360,7 +358,7 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     FindOutcome outcome;
     if (!SearchAndPrintFrequency(
             outcome, [&] { return calculation.find(options.object, options.inputs.simulate); },
-            QStringLiteral("Cannot find this object!"), out, err))
+            MessageId::ObjectNotFound, out, err))
         return 1;
     return checkWritten(out, err);
 }

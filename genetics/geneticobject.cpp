@@ -1,19 +1,22 @@
 #include "genetics/geneticobject.h"
 
+#include "genetics/enginemessage.h"
+
 #include <stdexcept>
 
+// The fixed beginnings are those of the engine's messages (enginemessage.cpp).
 QString GeneticSyntaxException::Message() const {
-    message = QStringLiteral("Wrong syntax: ") + detail;
+    message = EngineMessage(MessageId::WrongSyntax, detail).text;
     return message;
 }
 
 QString GeneticGenesNumberException::Message() const {
-    message = QStringLiteral("Numbers genes in genotypes is not equale ") + detail;
+    message = EngineMessage(MessageId::GenesNumberDiffers, detail).text;
     return message;
 }
 
 QString GeneticDistanceException::Message() const {
-    message = QStringLiteral("Wrong distance in: ") + detail;
+    message = EngineMessage(MessageId::WrongDistance, detail).text;
     return message;
 }
 

@@ -10,6 +10,12 @@
 // GeneticObject directly (index 0 is unused, and every accessor answers 0 or empty for it).
 enum ResultCategory { GametesFirst = 1, GametesSecond = 2, Genotypes = 3, Phenotypes = 4 };
 
+// The result types of a Punnett calculation (the page's radio buttons, `punnett --type`):
+// types 1 to 4 list the combined results of one category and take its code (GametesFirst to
+// Phenotypes); TraitsPhenotypes names the combined genotypes or phenotypes after a traits
+// file; NoResultType (no button checked) lists none.
+enum ResultType { NoResultType = 0, TraitsPhenotypes = 5 };
+
 // A gamete, genotype or phenotype as its parts (allele tokens, chromosome items).
 struct PartsEntry {
     QStringList parts;

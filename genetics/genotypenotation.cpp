@@ -9,9 +9,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Punnett Square Calculator");
-const QString kSplitTitle = QStringLiteral("Punnett Squre Calculator");
-
 int KindOfNext(QChar next) {
     switch (next.unicode()) {
     case '<':
@@ -207,12 +204,12 @@ bool ParseParentGenotypes(const QString& first, const QString& second, int lette
                           GeneticModels& models, QList<EngineMessage>& messages) {
     QList<GeneBlock> firstBlocks;
     if (!SafeTokenize(first, lettersPerAllele, firstBlocks)) {
-        messages.append({kSplitTitle, QStringLiteral("Exception in first parent genotype: ") + first});
+        messages.append(EngineMessage(MessageId::FirstParentUnsplit, first));
         return false;
     }
     QList<GeneBlock> secondBlocks;
     if (!SafeTokenize(second, lettersPerAllele, secondBlocks)) {
-        messages.append({kSplitTitle, QStringLiteral("Exception in second parent genotype: ") + second});
+        messages.append(EngineMessage(MessageId::SecondParentUnsplit, second));
         return false;
     }
     int i = 0;
@@ -230,12 +227,18 @@ bool ParseParentGenotypes(const QString& first, const QString& second, int lette
             if (model)
                 models.append(model);
         }
+    } catch (const GeneticDistanceException& e) {
+        messages.append(EngineMessage(MessageId::WrongDistance, e.Detail()));
+        return false;
+    } catch (const GeneticGenesNumberException& e) {
+        messages.append(EngineMessage(MessageId::GenesNumberDiffers, e.Detail()));
+        return false;
     } catch (const GeneticSyntaxException& e) {
-        messages.append({kTitle, e.Message()});
+        messages.append(EngineMessage(MessageId::WrongSyntax, e.Detail()));
         return false;
     } catch (...) {
-        messages.append({kTitle, QStringLiteral("Exception in this genes: ") + firstBlocks.value(i).text +
-                                     QLatin1Char(' ') + secondBlocks.value(i).text});
+        messages.append(EngineMessage(MessageId::BlockUnbuilt, firstBlocks.value(i).text + QLatin1Char(' ') +
+                                                                   secondBlocks.value(i).text));
         return false;
     }
     return true;

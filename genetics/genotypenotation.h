@@ -1,4 +1,5 @@
 #pragma once
+#include "genetics/enginemessage.h"
 #include "genetics/geneticobject.h"
 
 #include <QList>
@@ -43,15 +44,6 @@ bool TokenizeGenotype(const QString& text, int lettersPerAllele, QList<GeneBlock
 
 // Cuts a block (or a chromosome) into allele tokens.
 bool SplitAlleles(const QString& text, int lettersPerAllele, QStringList& tokens);
-
-// A message for the user, handed to the caller to show (title of the box, text).
-struct EngineMessage {
-    QString title;
-    QString text;
-};
-inline bool operator==(const EngineMessage& a, const EngineMessage& b) {
-    return a.title == b.title && a.text == b.text;
-}
 
 // Turns the two (trimmed) parent texts into one model per block pair, appended to `models`
 // in block order (the list is not cleared first). On failure returns false and appends the

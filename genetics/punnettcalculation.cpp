@@ -13,9 +13,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Punnett Square Calculator");
-const QString kVariantTitle = QStringLiteral("Punnett Squre Calculator");
-
 QString Translated(const char* text) {
     return QCoreApplication::translate("PunnettSquareCalculator", text);
 }
@@ -39,27 +36,22 @@ void MergeByIndex(std::vector<std::pair<quint64, qint32>>& counts) {
 } // namespace
 
 EngineMessage PunnettCalculation::printRefusal() {
-    return {
-        kVariantTitle,
-        QStringLiteral("Programm cannot print data because number of unique objects more then 2147483647")};
+    return EngineMessage(MessageId::TooManyToPrint);
 }
 
 EngineMessage PunnettCalculation::saveRefusal() {
-    return {
-        kVariantTitle,
-        QStringLiteral("Programm cannot save data because number of unique objects more then 2147483647")};
+    return EngineMessage(MessageId::TooManyToSave);
 }
 
 EngineMessage PunnettCalculation::initRefusal() {
-    return {kTitle, QStringLiteral("Cannot initialize! Data is wrong!")};
+    return EngineMessage(MessageId::DataIsWrong);
 }
 
 EngineMessage PunnettCalculation::linesFailure(bool simulatedView) const {
-    if (type == 5)
-        return {kTitle, simulatedView ? QStringLiteral("Cannot generate phenotypes random statistics!")
-                                      : QStringLiteral("Cannot print phenotypes!")};
-    return {kTitle, simulatedView ? QStringLiteral("Cannot generate objects random statistics!")
-                                  : QStringLiteral("Cannot print objects!")};
+    if (type == TraitsPhenotypes)
+        return EngineMessage(simulatedView ? MessageId::CannotSimulatePhenotypes
+                                           : MessageId::CannotPrintPhenotypes);
+    return EngineMessage(simulatedView ? MessageId::CannotSimulateObjects : MessageId::CannotPrintObjects);
 }
 
 void PunnettCalculation::invalidateModels() {
@@ -123,9 +115,9 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
         modelsSecond = second;
     }
 
-    if (type >= 1 && type <= 4)
+    if (type >= GametesFirst && type <= Phenotypes)
         resultCategory = type;
-    else if (type == 5)
+    else if (type == TraitsPhenotypes)
         resultCategory = inputs.fromPhenotypes ? Phenotypes : Genotypes;
     else
         resultCategory = 0;
@@ -135,7 +127,7 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
     CombinedCount combinedCount(resultCategory);
     unique = ApplyAll(combinedCount, modelList).Count();
 
-    if (type == 5) {
+    if (type == TraitsPhenotypes) {
         if (!prepareTraitPhenotypes(inputs))
             return false;
     } else if (inputs.simulate && sample != 0 && !tooManyToList()) {
@@ -254,7 +246,7 @@ PunnettRow PunnettCalculation::rowOf(quint64 position, const QString& text, doub
 }
 
 QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, bool simulatedView) const {
-    if (type == 5)
+    if (type == TraitsPhenotypes)
         return traitRows(firstRow, rowCount, simulatedView);
     QVector<PunnettRow> result;
     if (!prepared || tooManyToList() || rowCount <= 0 || firstRow >= unique)
@@ -295,7 +287,7 @@ QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount
 }
 
 QList<QStringList> PunnettCalculation::findChoices() const {
-    if (type == 5)
+    if (type == TraitsPhenotypes)
         return traitNamesPerGene;
     QList<QStringList> choices;
     for (const GeneticObjectPtr& model : modelList) {
@@ -309,7 +301,7 @@ QList<QStringList> PunnettCalculation::findChoices() const {
 
 FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedView) const {
     FindOutcome outcome;
-    if (!prepared || type == 5)
+    if (!prepared || type == TraitsPhenotypes)
         return outcome;
     if (simulatedView) {
         // Only a simulation of this preparation counts; the object is found by its index,
@@ -349,7 +341,7 @@ FindOutcome PunnettCalculation::find(const QStringList& pieces, bool simulatedVi
 PunnettCalculation::TraitFindOutcome PunnettCalculation::findTraitPhenotype(const QStringList& chosenTraits,
                                                                             bool simulatedView) const {
     TraitFindOutcome outcome;
-    if (!prepared || type != 5)
+    if (!prepared || type != TraitsPhenotypes)
         return outcome;
     const QStringList query = Traits::TraitFindQuery(chosenTraits, wildType);
     const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(query);
@@ -383,15 +375,15 @@ PunnettCalculation::TraitFindOutcome PunnettCalculation::findTraitPhenotype(cons
 
 QString PunnettCalculation::heading() const {
     switch (type) {
-    case 1:
+    case GametesFirst:
         return Translated("First genotype - ") + firstText + Translated(" gametes: ");
-    case 2:
+    case GametesSecond:
         return Translated("Second genotype - ") + secondText + Translated(" gametes: ");
-    case 3:
+    case Genotypes:
         return Translated("Parents genotypes - ") + firstText + QStringLiteral(" X ") + secondText +
                Translated(" crossing genotypes: ");
-    case 4:
-    case 5:
+    case Phenotypes:
+    case TraitsPhenotypes:
         return Translated("Parents genotypes - ") + firstText + QStringLiteral(" X ") + secondText +
                Translated(" crossing phenotypes: ");
     default:

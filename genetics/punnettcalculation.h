@@ -29,14 +29,15 @@ class QTextStream;
 // type, sample size or "Letters in allel" alone does not rebuild them.
 // rows(), find() and writeBlock() may throw (a failed range check, std::bad_alloc); the
 // page reports those with its own texts. prepare() may throw the simulator's ap::ap_error.
-// Type 5 (trait phenotypes) names the combined results after the traits section given to
+// TraitsPhenotypes (type 5) names the combined results after the traits section given to
 // setTraitLines(); its rows, search (findTraitPhenotype) and saved lines follow the same rules.
 struct PunnettInputs {
     QString firstParent; // as typed; prepare() trims; an empty one takes the other's text
     QString secondParent;
     int lettersPerAllele = 1;
-    // 0 none, 1 gametes of the first, 2 of the second, 3 genotypes, 4 phenotypes, 5 traits
-    int resultType = 4;
+    // A ResultType: NoResultType, GametesFirst, GametesSecond, Genotypes, Phenotypes or
+    // TraitsPhenotypes.
+    int resultType = Phenotypes;
     qint32 sampleSize = 0;
     bool simulate = false;       // "Simulate statistic"
     bool fromPhenotypes = false; // type 5: name phenotypes (category 4) instead of genotypes (3)
@@ -108,7 +109,7 @@ public:
     bool tooManyToList() const { return unique > MaxListed; }
     static EngineMessage printRefusal();
     static EngineMessage saveRefusal();
-    static EngineMessage initRefusal(); // "Cannot initialize! Data is wrong!"
+    static EngineMessage initRefusal(); // MessageId::DataIsWrong
     // The message when the result lines fail while they are written (rows() or writeBlock()
     // threw a range check): by the kind of rows (objects or phenotypes) and the view.
     EngineMessage linesFailure(bool simulatedView) const;

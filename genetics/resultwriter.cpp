@@ -85,12 +85,12 @@ SaveOutcome WriteBlock(const PunnettCalculation& calculation, QTextStream& out, 
     if (calculation.tooManyToList())
         return SaveOutcome::TooManyResults;
     const int type = calculation.resultType();
-    if (!calculation.modelsReady() || (type == 5 && !calculation.traitPhenotypesReady()))
+    if (!calculation.modelsReady() || (type == TraitsPhenotypes && !calculation.traitPhenotypesReady()))
         return SaveOutcome::NothingToSave;
 
     const quint64 unique = calculation.uniqueCount();
     QString buffer;
-    if (type != 0)
+    if (type != NoResultType)
         buffer += calculation.heading() + QLatin1Char('\n');
     buffer += QLatin1Char('\n');
     buffer += Translated("Total: ");
@@ -100,7 +100,7 @@ SaveOutcome WriteBlock(const PunnettCalculation& calculation, QTextStream& out, 
     buffer.clear();
     if (simulatedView && !calculation.hasSimulation())
         return SaveOutcome::NoSimulation;
-    if (type == 5)
+    if (type == TraitsPhenotypes)
         return WriteTraitLines(calculation, out, simulatedView, progress);
 
     const quint64 step = PunnettCalculation::saveProgressStep(unique);

@@ -14,9 +14,6 @@ namespace Traits {
 
 namespace {
 
-const QString PunnettTitle = QStringLiteral("Punnett Square Calculator");
-const QString PunnettTitleMisspelt = QStringLiteral("Punnett Squre Calculator");
-
 bool IsAnyAllele(const QString& allele) {
     return allele == QLatin1String("*") || allele == QLatin1String("<*>");
 }
@@ -175,8 +172,7 @@ TraitsFileContent ReadTraitsContent(const QByteArray& data) {
 bool ReadTraitsFile(const QString& path, TraitsFileContent& content, EngineMessage& message) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        message = {PunnettTitleMisspelt,
-                   QStringLiteral("Cannot read file: ") + path + QLatin1Char(' ') + file.errorString()};
+        message = EngineMessage(MessageId::CannotReadFile, path + QLatin1Char(' ') + file.errorString());
         return false;
     }
     content = ReadTraitsContent(file);
@@ -271,7 +267,7 @@ bool BuildTraitTable(const QStringList& traitLines, TraitTable& traitTable,
                      QList<QStringList>& traitNamesPerGene, EngineMessage* message) {
     auto fail = [message]() {
         if (message)
-            *message = {PunnettTitle, QStringLiteral("Cannot initialize! Data is wrong!")};
+            *message = EngineMessage(MessageId::DataIsWrong);
         return false;
     };
     if (traitLines.isEmpty())
@@ -396,8 +392,7 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
                          EngineMessage& message) {
     data.clear();
     if (combinedCount > MaxTraitResults) {
-        message = {PunnettTitleMisspelt, QStringLiteral("Programm cannot print data because number of unique "
-                                                        "objects more then 2147483647")};
+        message = EngineMessage(MessageId::TooManyToPrint);
         return false;
     }
     try {
@@ -430,11 +425,11 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
             data.traitPhenotypes.append(TraitPhenotypeEntry{it.key(), it.value()});
     } catch (const std::bad_alloc&) {
         data.clear();
-        message = {PunnettTitle, QStringLiteral("Cannot allocate mamory")};
+        message = EngineMessage(MessageId::OutOfMemory);
         return false;
     } catch (...) {
         data.clear();
-        message = {PunnettTitle, QStringLiteral("Cannot fill phenotypes array!")};
+        message = EngineMessage(MessageId::CannotFillPhenotypes);
         return false;
     }
     return true;

@@ -40,8 +40,8 @@ TraitsFileContent ReadTraitsContent(QIODevice& device);
 TraitsFileContent ReadTraitsContent(const QByteArray& data);
 
 // Opens and reads a traits file. On failure returns false and fills `message` with
-// "Punnett Squre Calculator" / "Cannot read file: " + path + " " + the system's error text;
-// `content` is then left as it was.
+// MessageId::CannotReadFile ("Cannot read file: "), the detail being the path, a space and
+// the system's error text; `content` is then left as it was.
 bool ReadTraitsFile(const QString& path, TraitsFileContent& content, EngineMessage& message);
 
 // The name shown for a loaded file: the file name without folder and extensions.
@@ -105,7 +105,7 @@ using TraitTable = QList<TraitGroup>; // one entry per gene group, in file order
 // `traitNamesPerGene` with the non-empty trait names of each group, without duplicates, in
 // order of first appearance. Returns false when there are no lines or a non-empty line has
 // no ":" (what was built before that line stays); `message` then gets
-// "Punnett Square Calculator" / "Cannot initialize! Data is wrong!".
+// MessageId::DataIsWrong ("Cannot initialize! Data is wrong!").
 bool BuildTraitTable(const QStringList& traitLines, TraitTable& traitTable,
                      QList<QStringList>& traitNamesPerGene, EngineMessage* message = nullptr);
 
@@ -178,10 +178,8 @@ constexpr quint64 MaxTraitResults = 2147483647u;
 
 // Names every combined result from `combinedCount` down to 1 and fills `data` (emptied
 // first). Returns false with a message when the count is above MaxTraitResults
-// ("Punnett Squre Calculator" / "Programm cannot print data because number of unique
-// objects more then 2147483647"), when memory runs out ("Punnett Square Calculator" /
-// "Cannot allocate mamory") or when the source fails ("Punnett Square Calculator" /
-// "Cannot fill phenotypes array!"); `data` is then empty.
+// (MessageId::TooManyToPrint), when memory runs out (MessageId::OutOfMemory) or when the
+// source fails (MessageId::CannotFillPhenotypes); `data` is then empty.
 bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
                          const CombinedResultSource& resultAt, TraitPhenotypeData& data,
                          EngineMessage& message);

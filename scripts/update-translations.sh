@@ -8,7 +8,7 @@ command -v "$LUPDATE" >/dev/null 2>&1 || LUPDATE=/usr/lib/qt5/bin/lupdate
 dirs_of() {
     case "$1" in
         app) echo "app app/base" ;;
-        punnett) echo "pages/punnett" ;;
+        punnett) echo "pages/punnett genetics/enginemessage.cpp" ;;
         crossingover) echo "pages/crossingover" ;;
         calculators) echo "pages/calculators" ;;
         help) echo "help" ;;

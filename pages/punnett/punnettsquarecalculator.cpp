@@ -100,50 +100,11 @@ QString PunnettSquareCalculator::VariantTitle() const {
     return tr("Punnett Squre Calculator");
 }
 
-// The calculation's messages come in English; they are shown in the page's language where
-// the translation knows them (whole texts, or the fixed beginning of a text with a detail).
+// The calculation's messages come as identifiers with a detail; their titles and texts are
+// translated here, in the page's context, where the translation files keep them.
 void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
-    static const char* const prefixes[] = {
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Exception in first parent genotype: "),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Exception in second parent genotype: "),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Exception in this genes: "),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Wrong syntax: "),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Numbers genes in genotypes is not equale "),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Wrong distance in: "),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot read file: "),
-    };
-    static const char* const wholeTexts[] = {
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator",
-                          "Programm cannot print data because number of unique objects more then 2147483647"),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator",
-                          "Programm cannot save data because number of unique objects more then 2147483647"),
-        // naming the trait phenotypes failed
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot fill phenotypes array!"),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot allocate mamory"),
-        // the result lines failed while they were written
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot print objects!"),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot generate objects random statistics!"),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot print phenotypes!"),
-        QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot generate phenotypes random statistics!"),
-    };
-    QString text = message.text;
-    bool known = false;
-    for (const char* whole : wholeTexts)
-        if (text == QLatin1String(whole)) {
-            text = tr(whole);
-            known = true;
-        }
-    for (const char* prefix : prefixes)
-        if (!known && text.startsWith(QLatin1String(prefix))) {
-            text = tr(prefix) + text.mid(int(qstrlen(prefix)));
-            known = true;
-        }
-    QString title = message.title;
-    if (title == QLatin1String("Punnett Squre Calculator"))
-        title = VariantTitle();
-    else if (title == QLatin1String("Punnett Square Calculator"))
-        title = PageTitle();
-    MessageBox::warning(this, title, text);
+    MessageBox::warning(this, tr(EngineMessages::titleSource(EngineMessages::titleOf(message.id))),
+                        tr(EngineMessages::textSource(message.id)) + message.detail);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -194,8 +155,9 @@ PunnettInputs PunnettSquareCalculator::ReadInputs() const {
     inputs.firstParent = lineEdit_FirstParentGenotype->text();
     inputs.secondParent = lineEdit_SecondParentGenotype->text();
     inputs.lettersPerAllele = spinBox_AllelStep->value();
-    // The checked radio button decides; none checked is type 0.
-    inputs.resultType = 0;
+    // The checked radio button decides (they stand in the order of the types, from
+    // GametesFirst to TraitsPhenotypes); none checked is NoResultType.
+    inputs.resultType = NoResultType;
     const QRadioButton* const radios[] = {radioButton_GametesFirst, radioButton_GametesSecond,
                                           radioButton_Genotypes, radioButton_Phenotypes,
                                           radioButton_TraitsPhenotypes};
@@ -234,7 +196,7 @@ void PunnettSquareCalculator::CalculateResults(int firstRow, bool recalculate) {
             return;
         }
         const bool simulatedView = checkBox_RandomStatistic->isChecked();
-        const bool traits = calculation.resultType() == 5;
+        const bool traits = calculation.resultType() == TraitsPhenotypes;
         bool printed;
         if (simulatedView)
             printed = traits ? PrintPhenotypesRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0,
@@ -413,7 +375,7 @@ void PunnettSquareCalculator::CalculateFindResults() {
             const QTableWidgetItem* cell = tableWidget_ObjectsCombinations->item(row, 0);
             pieces << (cell != nullptr ? cell->data(Qt::DisplayRole).toString() : QString());
         }
-        if (calculation.resultType() == 5) {
+        if (calculation.resultType() == TraitsPhenotypes) {
             FindTraitPhenotype(pieces);
             return;
         }
@@ -530,7 +492,7 @@ void PunnettSquareCalculator::CloseTraitFile() {
         lineEdit_Traits->clear();
         lineEdit_Traits->setToolTip(QString());
         TraitsFileChanged();
-        if (calculation.resultType() == 5)
+        if (calculation.resultType() == TraitsPhenotypes)
             ClearResults();
     });
 }
@@ -636,7 +598,7 @@ void PunnettSquareCalculator::AppendToFile() {
             try {
                 outcome = calculation.writeBlock(stream, simulatedView, showProgress);
             } catch (const std::bad_alloc&) {
-                printError = {PageTitle(), tr("Cannot allocate mamory")};
+                printError = EngineMessage(MessageId::OutOfMemory);
             } catch (...) {
                 printError = calculation.linesFailure(simulatedView);
             }
@@ -647,7 +609,7 @@ void PunnettSquareCalculator::AppendToFile() {
                                 tr("Cannot write file: ") + path + QLatin1Char(' ') + status.errorString);
             return;
         }
-        if (!printError.text.isEmpty())
+        if (printError.id != MessageId::None)
             ShowEngineMessage(printError);
         else if (outcome == SaveOutcome::TooManyResults)
             ShowEngineMessage(PunnettCalculation::saveRefusal());

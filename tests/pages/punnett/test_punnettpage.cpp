@@ -235,6 +235,7 @@ private slots:
     void speaksRussian();
     void engineMessagesInRussian_data();
     void engineMessagesInRussian();
+    void everyEngineMessageHasARussianText();
 };
 
 void TestPunnettPage::startsWithDefaultsWhenNothingIsStored() {
@@ -1352,17 +1353,23 @@ void TestPunnettPage::engineMessagesInRussian_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("refused"); // "Cannot initialize! Data is wrong!" follows
     QTest::newRow("first parent cannot be split")
-        << "A<a" << "Aa" << 1 << 3 << QString("Ошибка в генотипе первого родителя: A<a") << true;
+        << "A<a"
+        << "Aa" << 1 << 3 << QString("Ошибка в генотипе первого родителя: A<a") << true;
     QTest::newRow("second parent cannot be split")
-        << "Aa" << "A<a" << 1 << 3 << QString("Ошибка в генотипе второго родителя: A<a") << true;
+        << "Aa"
+        << "A<a" << 1 << 3 << QString("Ошибка в генотипе второго родителя: A<a") << true;
     QTest::newRow("different numbers of genes")
-        << "AaBb" << "Aa" << 1 << 3 << QString("Число генов в генотипах не совпадает: AaBb Aa") << true;
+        << "AaBb"
+        << "Aa" << 1 << 3 << QString("Число генов в генотипах не совпадает: AaBb Aa") << true;
     QTest::newRow("blocks of different kinds")
-        << "Aa" << "<A><a>" << 1 << 3 << QString("Неверная запись: Aa <A><a>") << true;
-    QTest::newRow("wrong distance") << "(A%nan%B)(a%nan%b)" << "(ab)(ab)" << 1 << 4
+        << "Aa"
+        << "<A><a>" << 1 << 3 << QString("Неверная запись: Aa <A><a>") << true;
+    QTest::newRow("wrong distance") << "(A%nan%B)(a%nan%b)"
+                                    << "(ab)(ab)" << 1 << 4
                                     << QString("Неверное расстояние: (A%nan%B)(a%nan%b)") << true;
     QTest::newRow("a block that cannot be built")
-        << "Aa" << "Aa" << 99 << 3 << QString("Ошибка в генах: Aa Aa") << true;
+        << "Aa"
+        << "Aa" << 99 << 3 << QString("Ошибка в генах: Aa Aa") << true;
     QTest::newRow("more results than the table lists")
         << twentyBlocks() << "" << 1 << 3
         << QString("Программа не может вывести данные: уникальных объектов больше 2147483647") << false;
@@ -1387,6 +1394,23 @@ void TestPunnettPage::engineMessagesInRussian() {
         if (refused)
             expected.append({title, "Невозможно выполнить расчёт! Неверные данные!"});
         QCOMPARE(f.seams.messages(), expected);
+    }
+}
+
+// A message added to the engine's table without a translation would reach the Russian page
+// in English.
+void TestPunnettPage::everyEngineMessageHasARussianText() {
+    const TestLanguage shown("ru_RU");
+    QVERIFY(shown.loaded());
+    const auto translated = [](const char* source) {
+        return QCoreApplication::translate(EngineMessages::context, source);
+    };
+    for (int i = int(MessageId::None) + 1; i <= int(MessageId::UnexpectedError); ++i) {
+        const auto id = MessageId(i);
+        const char* text = EngineMessages::textSource(id);
+        QVERIFY2(translated(text) != QLatin1String(text), text);
+        const char* title = EngineMessages::titleSource(EngineMessages::titleOf(id));
+        QCOMPARE(translated(title), QString("Калькулятор решётки Пеннета"));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "cli/cli.h"
 
+#include "version/version.h"
+
 #include <QIODevice>
 #include <QTextStream>
 
@@ -20,12 +22,17 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return runProgeny(rest, out, err);
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
-        out << "Usage: punnett COMMAND [ARGUMENTS]\n\n"
+        out << "Usage: punnett COMMAND [ARGUMENTS]\n"
+            << "       punnett --help | --version\n\n"
             << crossUsage() << '\n'
             << findUsage() << '\n'
             << mapUsage() << '\n'
             << sexUsage() << '\n'
             << progenyUsage();
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        out << Version::text(QStringLiteral("punnett"));
         return 0;
     }
     err << "Usage: punnett cross|find|map|sex|progeny ... (punnett --help for more)\n";

@@ -1,6 +1,7 @@
 // The window program's own options: --help and --version answer without a window; anything
 // else is left for Qt.
 #include "app/commandline.h"
+#include "tests/support/punnettrun.h"
 #include "version/version.h"
 
 #include <QTest>
@@ -34,6 +35,20 @@ private slots:
         QCOMPARE(CommandLine::answer(arguments, out), status);
         out.flush();
         QCOMPARE(printed.section('\n', 0, 0), firstLine);
+    }
+
+    // The window program and the punnett tool print one version.
+    void punnettPrintsTheSameVersion() {
+        QString printed;
+        QTextStream out(&printed);
+        QCOMPARE(CommandLine::answer({"--version"}, out), 0);
+        out.flush();
+        const PunnettRun run = RunPunnett({"--version"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.out.section('\n', 0, 0),
+                 QStringLiteral("punnett (Vexora Punnett Square Calculator) ") + QStringLiteral(VEXORA_PROJECT_VERSION));
+        QCOMPARE(run.out.section('\n', 1), printed.section('\n', 1));
     }
 
     // help2man reads the options from the help's "  -x, --name" lines.

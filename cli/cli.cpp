@@ -23,7 +23,7 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         out << "Usage: punnett COMMAND [ARGUMENTS]\n"
-            << "       punnett --help | --version\n\n"
+            << "  or:  punnett --help | --version\n\n"
             << crossUsage() << '\n'
             << findUsage() << '\n'
             << mapUsage() << '\n'

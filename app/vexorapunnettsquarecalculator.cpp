@@ -15,8 +15,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTranslator>
 
 // The images live in the app library; a static library's resources must be registered by hand.
@@ -44,27 +47,28 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     QString helpFormat;
     bool traitsWithGenotypes = false;
     QString language;
+    bool translated = false;
     {
         auto settings = AppSettings::open();
         language = AppSettings::value(*settings, AppSettings::Key::Language).toString();
         // The translation goes in before the form is built, so the form comes out translated.
         translator = new QTranslator(this);
-        installTranslation(language);
+        qtTranslator = new QTranslator(this);
+        translated = installTranslation(language);
         helpFormat = AppSettings::value(*settings, AppSettings::Key::HelpFormat).toString();
         traitsWithGenotypes = AppSettings::value(*settings, AppSettings::Key::TraitsPhenotypesWithGenotypes).toBool();
     }
 
     ui->setupUi(this);
-    ui->actionEnglish->setChecked(language == QLatin1String("en_EN"));
-    ui->actionRussian->setChecked(language == QLatin1String("ru_RU"));
+    formSize = minimumSize();
+    // The mark shows the language the texts come in: Russian when its translation went in,
+    // English for every other locale (en_US, de_DE, ...), whose texts are the untranslated ones.
+    markLanguage(translated && language.startsWith(QLatin1String("ru")));
     if (helpFormat == QLatin1String("chm"))
         ui->actionChm->setChecked(true);
     else
         ui->actionQhc->setChecked(true);
     ui->actionTraits_Phenotypes_With_Genotypes->setChecked(traitsWithGenotypes);
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(placement(screen->geometry().size(), screen->availableGeometry().size(), size()));
 
     // No status bar: deleting it also takes it out of the window's layout.
     delete ui->statusbar;
@@ -75,6 +79,9 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     createPageStack();
     currentPage = PunnettPage;
     stackedWidget->setCurrentIndex(PunnettPage);
+
+    if (const QScreen* shown = screen())
+        fitToScreen(shown->geometry(), shown->availableGeometry());
 
     connect(ui->actionPunnett_Square_Calculator, SIGNAL(triggered()), this,
             SLOT(PunnettSquareCalculatorShow()));
@@ -99,7 +106,7 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
 }
 
 VexoraPunnettSquareCalculator::~VexoraPunnettSquareCalculator() {
-    QCoreApplication::removeTranslator(translator);
+    removeTranslation();
     delete ui;
 }
 
@@ -112,21 +119,73 @@ QIcon VexoraPunnettSquareCalculator::applicationIcon() {
     return icon;
 }
 
-QPoint VexoraPunnettSquareCalculator::placement(const QSize& screen, const QSize& available,
-                                                const QSize& window) {
+QRect VexoraPunnettSquareCalculator::placement(const QRect& screen, const QRect& available,
+                                               const QSize& window, const QMargins& frame) {
     const int sw = screen.width(), sh = screen.height();
     const int aw = available.width(), ah = available.height();
-    return QPoint((sw - window.width()) / 2 - (sw - aw), (sh - window.height()) / 2 - (sh - ah));
+    const QSize room(aw - frame.left() - frame.right(), ah - frame.top() - frame.bottom());
+    const QSize size = window.boundedTo(room).expandedTo(QSize(1, 1));
+    const int outerWidth = size.width() + frame.left() + frame.right();
+    const int outerHeight = size.height() + frame.top() + frame.bottom();
+    const int x = screen.x() + (sw - window.width()) / 2 - (sw - aw);
+    const int y = screen.y() + (sh - window.height()) / 2 - (sh - ah);
+    // The left and top edges win when even the smallest window is larger than the area.
+    const int left = qMax(available.left(), qMin(x, available.left() + aw - outerWidth));
+    const int top = qMax(available.top(), qMin(y, available.top() + ah - outerHeight));
+    return QRect(QPoint(left, top), size);
 }
 
-void VexoraPunnettSquareCalculator::installTranslation(const QString& language) {
+void VexoraPunnettSquareCalculator::fitToScreen(const QRect& screen, const QRect& available) {
+    // The frame is not known before the window is shown: the style's title bar and borders.
+    const int border = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QMargins frame(border, titleBar + border, border, border);
+    const QRect place = placement(screen, available, formSize, frame);
+    const bool fits = place.size() == formSize;
+    if (!fits && scrollArea == nullptr) {
+        QWidget* stack = takeCentralWidget();
+        scrollArea = new QScrollArea(this);
+        scrollArea->setObjectName(QStringLiteral("scrollArea_Pages"));
+        scrollArea->setFrameShape(QFrame::NoFrame);
+        scrollArea->setWidgetResizable(true);
+        scrollArea->setWidget(stack);
+        setCentralWidget(scrollArea);
+    } else if (fits && scrollArea != nullptr) {
+        QWidget* stack = scrollArea->takeWidget();
+        delete takeCentralWidget(); // the scroll area
+        scrollArea = nullptr;
+        setCentralWidget(stack);
+    }
+    setMinimumSize(place.size());
+    resize(place.size());
+    move(place.topLeft());
+}
+
+bool VexoraPunnettSquareCalculator::installTranslation(const QString& language) {
     const QString file = AppSettings::translationFile(language);
     if (!QFileInfo::exists(file))
-        return;
+        return false;
     translator->load(file);
     // Installing twice would list the translator twice; keep it in the application once.
     QCoreApplication::removeTranslator(translator);
     QCoreApplication::installTranslator(translator);
+    // Qt's dialogs and standard buttons (file dialogs, "Cancel", the context menus of the text
+    // fields) in the same language, from Qt's own translations where they are installed.
+    QCoreApplication::removeTranslator(qtTranslator);
+    if (qtTranslator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
+    return true;
+}
+
+void VexoraPunnettSquareCalculator::removeTranslation() {
+    QCoreApplication::removeTranslator(translator);
+    QCoreApplication::removeTranslator(qtTranslator);
+}
+
+void VexoraPunnettSquareCalculator::markLanguage(bool russian) {
+    ui->actionEnglish->setChecked(!russian);
+    ui->actionRussian->setChecked(russian);
 }
 
 void VexoraPunnettSquareCalculator::createPages() {
@@ -140,7 +199,19 @@ void VexoraPunnettSquareCalculator::createPageStack() {
     stackedWidget = new QStackedWidget(nullptr);
     for (QExtWidget* page : pages)
         stackedWidget->addWidget(page);
-    setCentralWidget(stackedWidget);
+    if (scrollArea != nullptr)
+        scrollArea->setWidget(stackedWidget);
+    else
+        setCentralWidget(stackedWidget);
+}
+
+QStackedWidget* VexoraPunnettSquareCalculator::takePageStack() {
+    QWidget* stack = scrollArea != nullptr ? scrollArea->takeWidget() : takeCentralWidget();
+    QStackedWidget* taken = stackedWidget;
+    Q_ASSERT(stack == taken);
+    (void)stack;
+    stackedWidget = nullptr;
+    return taken;
 }
 
 void VexoraPunnettSquareCalculator::closeEvent(QCloseEvent* event) {
@@ -214,16 +285,14 @@ void VexoraPunnettSquareCalculator::Save() {
 
 void VexoraPunnettSquareCalculator::LoadEnglish() {
     AppSettings::setValue(AppSettings::Key::Language, QStringLiteral("en_EN"));
-    ui->actionRussian->setChecked(false);
-    ui->actionEnglish->setChecked(true);
-    QCoreApplication::removeTranslator(translator);
+    markLanguage(false);
+    removeTranslation();
     Retranslate();
 }
 
 void VexoraPunnettSquareCalculator::LoadRussian() {
     AppSettings::setValue(AppSettings::Key::Language, QStringLiteral("ru_RU"));
-    ui->actionEnglish->setChecked(false);
-    ui->actionRussian->setChecked(true);
+    markLanguage(true);
     installTranslation(AppSettings::language());
     Retranslate();
 }
@@ -248,7 +317,7 @@ void VexoraPunnettSquareCalculator::Retranslate() {
     ui->retranslateUi(this);
     // Every page starts afresh in the new language; the same calculator stays in view.
     createPages();
-    delete takeCentralWidget(); // the old pages with it
+    delete takePageStack(); // the old pages with it
     createPageStack();
     stackedWidget->setCurrentIndex(currentPage);
 }

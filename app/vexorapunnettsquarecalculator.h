@@ -2,11 +2,13 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QPoint>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 
 class QCloseEvent;
 class QExtWidget;
+class QScrollArea;
 class QStackedWidget;
 class QTranslator;
 
@@ -32,9 +34,20 @@ public:
     // The application icon in its five sizes.
     static QIcon applicationIcon();
 
-    // Where the window opens: centred on the whole screen, then moved up and left by the full
-    // width and height the task bar takes. Integer halving truncates toward zero.
-    static QPoint placement(const QSize& screen, const QSize& available, const QSize& window);
+    // Where the window opens on a screen, and how large: centred on the whole screen, moved up
+    // and left by the full width and height the task bar takes (integer halving truncates
+    // toward zero), then kept inside the available area so that the title bar and the menus
+    // can be reached. A window larger than the area is made as large as the area. The frame
+    // (title bar and borders) lies around the window; the result's top left is the frame's.
+    static QRect placement(const QRect& screen, const QRect& available, const QSize& window,
+                           const QMargins& frame = QMargins());
+
+    // Places the window on a screen of these geometries (the constructor passes the screen the
+    // window opens on). Where the area cannot hold the pages at their minimum size, the pages
+    // sit in a scroll area.
+    void fitToScreen(const QRect& screen, const QRect& available);
+    // The scroll area around the pages on a small screen, else null.
+    QScrollArea* pageScrollArea() const { return scrollArea; }
 
     // The page shown again after the pages are rebuilt, the pages in order, and the results
     // file shared by all pages.
@@ -68,14 +81,24 @@ private:
     // The four pages in order (no parent yet), then the stacked widget that shows them.
     void createPages();
     void createPageStack();
+    // Takes the stacked widget out of the window (or of its scroll area), for deleting.
+    QStackedWidget* takePageStack();
     void showPage(StackedWidgetIndex index);
-    // Loads the translation file of `language` when it exists and installs the translator.
-    void installTranslation(const QString& language);
+    // Loads the translation file of `language` when it exists and installs the translator,
+    // with Qt's own translation of its dialogs and buttons for that language. Returns whether
+    // the program's translation is installed.
+    bool installTranslation(const QString& language);
+    void removeTranslation();
+    // One language check mark, the language shown.
+    void markLanguage(bool russian);
 
     Ui::VexoraPunnettSquareCalculator* ui;
     QStackedWidget* stackedWidget = nullptr;
     QList<QExtWidget*> pages;
     int currentPage = 0;
     QTranslator* translator = nullptr;
+    QTranslator* qtTranslator = nullptr; // Qt's own texts (qtbase_LANGUAGE.qm)
+    QScrollArea* scrollArea = nullptr;
+    QSize formSize; // the form's size, also its minimum: the pages whole
     QString filePath;
 };

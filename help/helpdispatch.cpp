@@ -19,7 +19,13 @@ void showTutorial(QWidget* mainWindow) {
     }
     const QString language = AppSettings::value(*settings, AppSettings::Key::Language).toString();
     settings.reset();
-    UrlOpener::open(compiledHelpUrl(AppSettings::appDir(), language));
+    const QUrl url = compiledHelpUrl(AppSettings::appDir(), language);
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        auto* window = new HelpWindow(url.toLocalFile(), mainWindow);
+        window->show();
+        return;
+    }
+    UrlOpener::open(url);
 }
 
 QUrl compiledHelpUrl(const QString& appDir, const QString& language) {

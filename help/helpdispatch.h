@@ -7,6 +7,8 @@ class QWidget;
 // The "Tutorial" action: opens the built-in help window or hands the compiled HTML help
 // to the desktop, as the stored help format says. Throws on failure; the caller guards.
 namespace HelpDispatch {
+// A compiled HTML help file that is missing is not handed to the desktop: the help window
+// says "File doesn't exist: " with its name instead.
 void showTutorial(QWidget* mainWindow);
 
 // The compiled HTML help for a language under an application directory:

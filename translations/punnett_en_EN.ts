@@ -279,5 +279,29 @@
         <source>Cannot fill phenotypes array!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Traits file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traits files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -279,5 +279,29 @@
         <source>Cannot fill phenotypes array!</source>
         <translation>Не удалось заполнить список фенотипов!</translation>
     </message>
+    <message>
+        <source>Open Traits file</source>
+        <translation>Открыть файл признаков</translation>
+    </message>
+    <message>
+        <source>Traits files (*.txt)</source>
+        <translation>Файлы признаков (*.txt)</translation>
+    </message>
+    <message>
+        <source>Save to file</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>Saving files (*.txt)</source>
+        <translation>Файлы результатов (*.txt)</translation>
+    </message>
+    <message>
+        <source>Saving file...</source>
+        <translation>Сохранение файла...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

@@ -77,7 +77,18 @@ void setValue(Key key, const QVariant& value) { setValue(*open(), key, value); }
 
 QString language() { return value(Key::Language).toString(); }
 
-QString appDir() { return QCoreApplication::applicationDirPath(); }
+namespace {
+QString& appDirForTests() {
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString appDir() {
+    return appDirForTests().isEmpty() ? QCoreApplication::applicationDirPath() : appDirForTests();
+}
+
+void setAppDirForTests(const QString& folder) { appDirForTests() = folder; }
 
 QString translationFile(const QString& locale) {
     return appDir() + QStringLiteral("/Languages/language_") + locale + QStringLiteral(".qm");

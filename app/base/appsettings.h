@@ -43,6 +43,8 @@ QString language();
 
 // Application directory (forward slashes), where Languages/, Help/ and "Traits files" live.
 QString appDir();
+// Test hook: the folder appDir() gives instead of the program's (empty: the program's again).
+void setAppDirForTests(const QString& folder);
 
 // application directory + "/Languages/language_" + locale + ".qm"
 QString translationFile(const QString& locale);

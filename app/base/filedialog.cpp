@@ -1,6 +1,12 @@
 #include "app/base/filedialog.h"
 
+#include "app/base/appsettings.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QStringList>
 
 namespace {
@@ -43,6 +49,22 @@ QString getOpenFileName(QWidget* parent, const QString& caption, const QString& 
     if (takeAnswer(&answer))
         return answer;
     return QFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, QFileDialog::Options());
+}
+
+QString resultsFolder() { return resultsFolder(AppSettings::appDir()); }
+
+QString resultsFolder(const QString& programFolder) {
+    // Permission bits do not tell (an administrator may write anywhere, a read-only medium
+    // refuses everyone): a file that can be made there can be saved there.
+    if (QFileInfo(programFolder).isDir()) {
+        QTemporaryFile probe(QDir(programFolder).filePath(QStringLiteral("probe-XXXXXX")));
+        if (probe.open())
+            return programFolder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 void setNextAnswer(const QString& answer) { answers().append(answer); }

@@ -1,6 +1,5 @@
 #include "pages/calculators/smallpagesaving.h"
 
-#include "app/base/appsettings.h"
 #include "app/base/filedialog.h"
 #include "app/base/messagebox.h"
 #include "app/base/qextwidget.h"
@@ -16,7 +15,7 @@ namespace SmallPageSaving {
 void saveToFile(QExtWidget* page, const Titles& titles) {
     runGuarded(page, titles.saveGuard, [&] {
         const QString name = FileDialog::getSaveFileName(
-            page, QCoreApplication::translate("SmallPageSaving", "Save to file"), AppSettings::appDir(),
+            page, QCoreApplication::translate("SmallPageSaving", "Save to file"), FileDialog::resultsFolder(),
             QCoreApplication::translate("SmallPageSaving", "Saving files (*.txt)"));
         if (name.isEmpty())
             return;

@@ -8,7 +8,6 @@
 #include "app/base/recordfile.h"
 #include "pages/crossingover/spinboxdelegate.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidgetItem>
 #include <QTextStream>
@@ -89,7 +88,7 @@ GuardTexts CrossingOverMapCalculator::guardTexts() const {
 void CrossingOverMapCalculator::SaveToFile() {
     runGuarded(this, guardTexts(), [&] {
         const QString name = FileDialog::getSaveFileName(
-            this, tr("Save to file"), QCoreApplication::applicationDirPath(), tr("Saving files (*.txt)"));
+            this, tr("Save to file"), FileDialog::resultsFolder(), tr("Saving files (*.txt)"));
         if (name.isEmpty())
             return;
         SetFilePath(name);

@@ -457,8 +457,8 @@ void PunnettSquareCalculator::EraseSecondParentGenotype() {
 void PunnettSquareCalculator::OpenTraitsFile() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         const QString folder = Traits::TraitsFolder(AppSettings::appDir(), AppSettings::language());
-        const QString name = FileDialog::getOpenFileName(this, QStringLiteral("Open Traits file"), folder,
-                                                         QStringLiteral("Traits files (*.txt)"));
+        const QString name = FileDialog::getOpenFileName(this, tr("Open Traits file"), folder,
+                                                         tr("Traits files (*.txt)"));
         if (name.isEmpty())
             return;
         Traits::TraitsFileContent content;
@@ -563,8 +563,8 @@ QString PunnettSquareCalculator::ToParentGenotype() {
 void PunnettSquareCalculator::SaveToFile() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         const QString name =
-            FileDialog::getSaveFileName(this, QStringLiteral("Save to file"), AppSettings::appDir(),
-                                        QStringLiteral("Saving files (*.txt)"));
+            FileDialog::getSaveFileName(this, tr("Save to file"), FileDialog::resultsFolder(),
+                                        tr("Saving files (*.txt)"));
         if (name.isEmpty())
             return;
         SetFilePath(name);
@@ -589,7 +589,7 @@ void PunnettSquareCalculator::AppendToFile() {
             const auto showProgress = [&](quint64 written, quint64 total) {
                 if (!progress)
                     progress = std::make_unique<SaveProgress>(
-                        this, QStringLiteral("Saving file..."), QStringLiteral("Cancel"),
+                        this, tr("Saving file..."), tr("Cancel"),
                         int(qMin<quint64>(total, PunnettCalculation::MaxListed)));
                 progress->setValue(int(qMin<quint64>(written, PunnettCalculation::MaxListed)));
                 progress->processEvents();

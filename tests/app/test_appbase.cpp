@@ -1,8 +1,12 @@
 #include "app/base/appsettings.h"
+#include "app/base/filedialog.h"
 #include "app/base/recordfile.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextStream>
 
@@ -90,6 +94,30 @@ private slots:
         }
         QCOMPARE(AppSettings::value(key), expected);
         AppSettings::open()->remove(name);
+    }
+
+    // "Save As..." starts in the program's folder when a file can be made there, else in the
+    // documents folder (the home folder when there is none).
+    void resultsFolderIsOneThatCanBeWritten() {
+        TestSeams seams;
+        const QString program = seams.tempPath("program");
+        QVERIFY(QDir().mkpath(program));
+        QCOMPARE(FileDialog::resultsFolder(program), program);
+        QCOMPARE(QDir(program).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(!documents.isEmpty());
+        QDir(documents).removeRecursively();
+        QFile file(seams.tempPath("a file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QStringList unwritable{seams.tempPath("missing"), seams.tempPath("a file"),
+                                     seams.tempPath("a file") + "/inside", "/proc"};
+        for (const QString& folder : unwritable)
+            QCOMPARE(FileDialog::resultsFolder(folder), QDir::homePath());
+        QVERIFY(QDir().mkpath(documents));
+        for (const QString& folder : unwritable)
+            QCOMPARE(FileDialog::resultsFolder(folder), documents);
+        QVERIFY(QDir(documents).removeRecursively());
     }
 };
 

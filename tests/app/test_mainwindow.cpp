@@ -11,8 +11,12 @@
 #include "app/base/urlopener.h"
 #include "app/vexorapunnettsquarecalculator.h"
 #include "version/version.h"
+#include "help/helpwindow.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -20,14 +24,18 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 
 #include <memory>
 #include <new>
 #include <stdexcept>
+
+Q_DECLARE_METATYPE(QMargins)
 
 namespace {
 
@@ -64,6 +72,18 @@ void calculateFly(QExtWidget* page, int ploidy, int x) {
     QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Calculate"), Qt::LeftButton);
 }
 
+// A program folder with the language-neutral compiled HTML help in it; returns the file.
+QString withCompiledHelp(TestSeams& seams) {
+    const QString folder = seams.tempPath("program");
+    QDir().mkpath(folder + "/Help");
+    const QString chm = folder + "/Help/PunnettSquareCalculatorHelp.chm";
+    QFile file(chm);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(chm));
+    AppSettings::setAppDirForTests(folder);
+    return chm;
+}
+
 const QString flyRecord = QStringLiteral("Ploidy = 3\nX - chromosomes = 2\nSex = Intersex\n\n");
 const QString progenyStartRecord = QStringLiteral("Expected Recombination Rate(%) = 1e-06\nConfidence(%) = "
                                                   "99\nNumber of progeny to screen = 4.60517e+08\n\n");
@@ -74,24 +94,101 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void placement_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QSize>("available");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("task bar below") << QSize(1920, 1080) << QSize(1920, 1040) << QPoint(511, 205);
-        QTest::newRow("task bar at the side") << QSize(1920, 1080) << QSize(1880, 1080) << QPoint(471, 245);
-        QTest::newRow("small screen, truncating halves")
-            << QSize(800, 600) << QSize(800, 600) << QPoint(-48, 5);
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("expected");
+        const QMargins none;
+        QTest::newRow("task bar below") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << none
+                                        << QRect(511, 205, 897, 590);
+        QTest::newRow("task bar at the side")
+            << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1880, 1080) << none << QRect(471, 245, 897, 590);
+        QTest::newRow("task bar on top, inside the area")
+            << QRect(0, 0, 1920, 1080) << QRect(0, 40, 1920, 1040) << none << QRect(511, 205, 897, 590);
+        QTest::newRow("3200 x 2000") << QRect(0, 0, 3200, 2000) << QRect(0, 0, 3200, 1960) << none
+                                     << QRect(1151, 665, 897, 590);
+        QTest::newRow("3200 x 2000 at 200 %") << QRect(0, 0, 1600, 1000) << QRect(0, 0, 1600, 980) << none
+                                              << QRect(351, 185, 897, 590);
+        QTest::newRow("second screen on the right")
+            << QRect(1920, 0, 1280, 1024) << QRect(1920, 0, 1280, 1024) << none << QRect(2111, 217, 897, 590);
+        // Too small for the window: as large as the area, never left of or above it.
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << none
+                                   << QRect(0, 5, 800, 590);
+        QTest::newRow("800 x 600 with a title bar")
+            << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << QMargins(4, 30, 4, 4) << QRect(0, 0, 792, 566);
+        QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 911, 512) << QRect(0, 0, 911, 485) << none
+                                             << QRect(7, 0, 897, 485);
+        QTest::newRow("200 % of 1600 x 1000") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 480) << none
+                                              << QRect(0, 0, 800, 480);
+        QTest::newRow("200 % of 1600 x 1000, panel on top")
+            << QRect(0, 0, 800, 500) << QRect(0, 27, 800, 473) << QMargins(2, 25, 2, 2)
+            << QRect(0, 27, 796, 446);
     }
     void placement() {
-        QFETCH(QSize, screen);
-        QFETCH(QSize, available);
-        QFETCH(QPoint, expected);
-        QCOMPARE(VexoraPunnettSquareCalculator::placement(screen, available, QSize(897, 590)), expected);
+        QFETCH(QRect, screen);
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, expected);
+        const QRect place = VexoraPunnettSquareCalculator::placement(screen, available, QSize(897, 590), frame);
+        QCOMPARE(place, expected);
+        // The frame with the title bar lies inside the available area.
+        const QSize outer = place.size() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+        QVERIFY(available.contains(QRect(place.topLeft(), outer)));
+    }
+
+    // The real window on the same screens: the title bar and the menus inside the available
+    // area, and on an area smaller than the pages, the pages in a scroll area.
+    void smallScreensScrollThePages_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1040) << false;
+        QTest::newRow("3200 x 2000") << QRect(0, 0, 3200, 2000) << QRect(0, 0, 3200, 1960) << false;
+        QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 911, 512) << QRect(0, 0, 911, 485) << true;
+        QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 800, 600) << true;
+        QTest::newRow("200 % of 1600 x 1000") << QRect(0, 0, 800, 500) << QRect(0, 0, 800, 480) << true;
+    }
+    void smallScreensScrollThePages() {
+        QFETCH(QRect, screen);
+        QFETCH(QRect, available);
+        QFETCH(bool, scrolls);
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        window.fitToScreen(screen, available);
+        QVERIFY(available.contains(QRect(window.pos(), window.size())));
+        QCOMPARE(window.pageScrollArea() != nullptr, scrolls);
+        QExtWidget* punnett = window.pageList().at(0);
+        QCOMPARE(punnett->minimumSize(), QSize(897, 569)); // the page keeps its size, whole
+        if (!scrolls) {
+            QCOMPARE(window.centralWidget(), window.pageStack());
+            QCOMPARE(window.size(), QSize(897, 590));
+            return;
+        }
+        QCOMPARE(window.centralWidget(), window.pageScrollArea());
+        QCOMPARE(window.pageScrollArea()->widget(), window.pageStack());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.menuBar()->geometry().top() >= 0);
+        // Scrolling reaches the far corner of the page: its Clear button comes into view.
+        auto* clear = punnett->findChild<QPushButton*>("pushButton_ClearResults");
+        window.pageScrollArea()->ensureWidgetVisible(clear);
+        const QRect shown = window.pageScrollArea()->viewport()->rect();
+        QVERIFY(shown.contains(QRect(clear->mapTo(window.pageScrollArea()->viewport(), QPoint()), clear->size())));
+
+        // A language switch keeps the new pages in the scroll area; a larger screen takes it away.
+        action(&window, "actionEnglish")->trigger();
+        QCOMPARE(window.pageScrollArea()->widget(), window.pageStack());
+        QCOMPARE(window.pageStack()->count(), 4);
+        window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
+        QVERIFY(!window.pageScrollArea());
+        QCOMPARE(window.centralWidget(), window.pageStack());
+        QCOMPARE(window.minimumSize(), QSize(897, 590));
     }
 
     void formHasMenusActionsAndPages() {
         TestSeams seams;
         VexoraPunnettSquareCalculator window;
+        window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
         QCOMPARE(window.size(), QSize(897, 590));
         QCOMPARE(window.minimumSize(), QSize(897, 590));
@@ -165,7 +262,8 @@ private slots:
         if (system == "en_EN" || system == "ru_RU")
             QSKIP("the system locale has a translation of its own");
         VexoraPunnettSquareCalculator window;
-        QVERIFY(!action(&window, "actionEnglish")->isChecked());
+        // The texts are English, and so is the mark.
+        QVERIFY(action(&window, "actionEnglish")->isChecked());
         QVERIFY(!action(&window, "actionRussian")->isChecked());
         QVERIFY(action(&window, "actionQhc")->isChecked());
         QVERIFY(!action(&window, "actionChm")->isChecked());
@@ -185,6 +283,17 @@ private slots:
         QVERIFY(!AppSettings::open()->contains("punnett/Language"));
     }
 
+    // Runs for real under the test_mainwindow_*_system entries (system locales en_US, de_DE,
+    // ru_RU): nothing stored, exactly one language checked, the one the texts come in.
+    void systemLocaleChecksTheLanguageShown() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        const bool russian = QLocale::system().name() == "ru_RU";
+        QCOMPARE(action(&window, "actionRussian")->isChecked(), russian);
+        QCOMPARE(action(&window, "actionEnglish")->isChecked(), !russian);
+        QCOMPARE(action(&window, "actionExit")->text() == "Exit", !russian);
+    }
+
     void storedOptionsSetCheckMarks_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("helpFormat");
@@ -194,10 +303,13 @@ private slots:
                                               << "chm" << true << "English chm Traits";
         QTest::newRow("russian, qhc") << "ru_RU"
                                       << "qhc" << false << "Russian qhc";
+        // Locales without a translation of their own show English, and English is checked.
         QTest::newRow("other locale, unknown format") << "de_DE"
-                                                      << "pdf" << false << "qhc";
+                                                      << "pdf" << false << "English qhc";
+        QTest::newRow("american english") << "en_US"
+                                          << "qhc" << false << "English qhc";
         QTest::newRow("case matters") << "ru_ru"
-                                      << "CHM" << false << "qhc";
+                                      << "CHM" << false << "English qhc";
     }
     void storedOptionsSetCheckMarks() {
         QFETCH(QString, language);
@@ -250,6 +362,7 @@ private slots:
         QVERIFY2(QFileInfo::exists(AppSettings::translationFile("ru_RU")),
                  "the Russian translation is built");
         VexoraPunnettSquareCalculator window;
+        window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         action(&window, "actionFruitFly_Sex_Calculator")->trigger();
         QPointer<QExtWidget> oldFly = window.pageList().at(2);
         QPointer<QStackedWidget> oldStack = window.pageStack();
@@ -275,6 +388,9 @@ private slots:
         QVERIFY(russianTitle != "Vexora Punnett Square Calculator Professional");
         QVERIFY(action(&window, "actionExit")->text() != "Exit");
         QVERIFY(fly->findChild<QPushButton*>("pushButton_Calculate")->text() != "Calculate");
+        // Qt's own dialogs and buttons speak Russian too.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("&Имя файла:"));
 
         // A new window starts in the stored language.
         {
@@ -290,6 +406,7 @@ private slots:
         QVERIFY(!action(&window, "actionRussian")->isChecked());
         QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
         QCOMPARE(action(&window, "actionExit")->text(), QString("Exit"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         QCOMPARE(window.pageStack()->currentIndex(), 3);
         QCOMPARE(window.pageList().at(3)->findChild<QPushButton*>("pushButton_Calculate")->text(),
                  QString("Calculate"));
@@ -389,6 +506,24 @@ private slots:
         QVERIFY2(messages[0].text.startsWith("Cannot write file: /dev/full "), qPrintable(messages[0].text));
     }
 
+    // An installed program cannot write its own folder: every page's "Save As..." starts in the
+    // user's documents folder instead.
+    void saveAsStartsWhereFilesCanBeWritten() {
+        TestSeams seams;
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
+        VexoraPunnettSquareCalculator window;
+        AppSettings::setAppDirForTests(seams.tempPath("not made"));
+        for (const char* page : {"actionPunnett_Square_Calculator", "actionCrossingOver_Map_Calculator",
+                                 "actionFruitFly_Sex_Calculator", "actionRecombination_Progeny_Calculator"}) {
+            action(&window, page)->trigger();
+            FileDialog::setNextAnswer(QString());
+            action(&window, "actionFileSave_As")->trigger();
+            QCOMPARE(FileDialog::lastRequest().dir, documents);
+        }
+        QVERIFY(seams.messages().isEmpty());
+    }
+
     void linksOpenThroughTheDesktop() {
         TestSeams seams;
         VexoraPunnettSquareCalculator window;
@@ -406,11 +541,23 @@ private slots:
         TestSeams seams;
         VexoraPunnettSquareCalculator window;
         action(&window, "actionChm")->trigger();
+        // No compiled HTML help beside the program: the help window names the missing file.
+        AppSettings::setAppDirForTests(seams.tempPath("program"));
+        action(&window, "actionTutorial")->trigger();
+        QVERIFY(seams.openedUrls().isEmpty());
+        const auto windows = window.findChildren<HelpWindow*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows[0]->isVisible());
+        QCOMPARE(windows[0]->windowTitle(), "File doesn't exist: " + seams.tempPath("program") +
+                                                "/Help/PunnettSquareCalculatorHelp.chm");
+
+        // With the file there, the desktop gets it.
+        const QString chm = withCompiledHelp(seams);
         action(&window, "actionTutorial")->trigger();
         const auto urls = seams.openedUrls();
         QCOMPARE(urls.size(), 1);
-        QVERIFY(urls[0].isLocalFile());
-        QVERIFY(urls[0].toLocalFile().endsWith(".chm"));
+        QCOMPARE(urls[0], QUrl::fromLocalFile(chm));
+        QCOMPARE(window.findChildren<HelpWindow*>().size(), 1);
         QVERIFY(seams.messages().isEmpty());
     }
 
@@ -435,6 +582,7 @@ private slots:
         QFETCH(QString, text);
         TestSeams seams;
         setStored("punnett/HelpFormat", "chm");
+        withCompiledHelp(seams);
         VexoraPunnettSquareCalculator window;
         UrlOpener::setHandler([outOfMemory](const QUrl&) {
             if (outOfMemory)

@@ -133,6 +133,12 @@ void TestHelp::dispatchFollowsHelpFormat() {
     QFETCH(bool, window);
     if (!format.isEmpty())
         store(QStringLiteral("punnett/HelpFormat"), format);
+    // A program folder with the compiled HTML help but no help collection.
+    const QString appDir = seams->tempPath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(appDir + QStringLiteral("/Help")));
+    QFile chm(appDir + QStringLiteral("/Help/PunnettSquareCalculatorHelp.chm"));
+    QVERIFY(chm.open(QIODevice::WriteOnly));
+    AppSettings::setAppDirForTests(appDir);
     QWidget mainWindow;
     HelpDispatch::showTutorial(&mainWindow);
 
@@ -142,6 +148,8 @@ void TestHelp::dispatchFollowsHelpFormat() {
     if (window) {
         QVERIFY(windows.first()->isVisible());
         QVERIFY(!windows.first()->isModal());
+        QCOMPARE(windows.first()->windowTitle(), QStringLiteral("File doesn't exist: ") + appDir +
+                                                     QStringLiteral("/Help/PunnettSquareCalculatorHelp.qhc"));
     }
     QVERIFY(seams->messages().isEmpty());
 }
@@ -189,15 +197,19 @@ void TestHelp::compiledHelpUrlPrefersLanguageFile() {
 }
 
 void TestHelp::dispatchChmFallsBackBesideExecutable() {
-    // No compiled HTML help is built here, so the language-neutral file is handed over.
+    // No compiled HTML help is built here: neither the Russian file nor the language-neutral
+    // one is there, and the help window names the missing file instead of the desktop getting it.
     store(QStringLiteral("punnett/HelpFormat"), QStringLiteral("chm"));
     store(QStringLiteral("punnett/Language"), QStringLiteral("ru_RU"));
     QWidget mainWindow;
     HelpDispatch::showTutorial(&mainWindow);
-    const QList<QUrl> urls = seams->openedUrls();
-    QCOMPARE(urls.size(), 1);
-    QCOMPARE(urls.first(),
-             QUrl::fromLocalFile(helpDir() + QStringLiteral("/PunnettSquareCalculatorHelp.chm")));
+    QVERIFY(seams->openedUrls().isEmpty());
+    const auto windows = mainWindow.findChildren<HelpWindow*>();
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(windows.first()->isVisible());
+    QCOMPARE(windows.first()->windowTitle(),
+             QStringLiteral("File doesn't exist: ") + helpDir() + QStringLiteral("/PunnettSquareCalculatorHelp.chm"));
+    QVERIFY(!windows.first()->browser());
     QVERIFY(seams->messages().isEmpty());
 }
 

@@ -15,6 +15,7 @@ TestSeams::TestSeams() {
     FileDialog::setTestMode(true);
     SaveProgress::setCancelAtForTests(-1);
     UrlOpener::setHandler([this](const QUrl& url) { urls.append(url); });
+    AppSettings::setAppDirForTests(QString());
     clearSettings();
 }
 
@@ -23,6 +24,7 @@ TestSeams::~TestSeams() {
     FileDialog::setTestMode(false);
     SaveProgress::setCancelAtForTests(-1);
     UrlOpener::setHandler({});
+    AppSettings::setAppDirForTests(QString());
     clearSettings();
 }
 

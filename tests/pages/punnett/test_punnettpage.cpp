@@ -1317,12 +1317,16 @@ void TestPunnettPage::speaksRussian() {
         f.cross("Aa", "Aa", 3);
         const QString path = f.seams.tempPath("ru.txt");
         f.saveAs(path);
+        QCOMPARE(FileDialog::lastRequest().caption, QString("Сохранить в файл"));
+        QCOMPARE(FileDialog::lastRequest().filter, QString("Файлы результатов (*.txt)"));
         QVERIFY(TestSeams::readFile(path).startsWith(
             "Генотипы родителей - Aa X Aa генотипы потомства: \n\nВсего: 4\n"));
 
         // The Traits tab's messages.
         const QString missing = f.seams.tempPath("none.txt");
         f.openTraits(missing);
+        QCOMPARE(FileDialog::lastRequest().caption, QString("Открыть файл признаков"));
+        QCOMPARE(FileDialog::lastRequest().filter, QString("Файлы признаков (*.txt)"));
         const QList<MessageBox::Message> messages = f.seams.messages();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QString("Калькулятор решётки Пеннета"));

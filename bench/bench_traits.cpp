@@ -4,7 +4,7 @@
 // The counters report the resident memory after naming and the peak of the process.
 #include "bench/nulldevice.h"
 #include "genetics/punnettcalculation.h"
-#include "genetics/traits.h"
+#include "genetics/traitsfile.h"
 
 #include <QFile>
 #include <QIODevice>

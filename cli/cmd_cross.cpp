@@ -5,6 +5,8 @@
 #include "genetics/numberformat.h"
 #include "genetics/punnettcalculation.h"
 #include "genetics/resultwriter.h"
+#include "genetics/traitphenotypes.h"
+#include "genetics/traitsfile.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,6 +1,7 @@
 // The traits-file reader and the naming of results: any bytes as a traits file, its trait
 // table, the offered genotypes, and the names of a few made-up results.
-#include "genetics/traits.h"
+#include "genetics/traitphenotypes.h"
+#include "genetics/traitsfile.h"
 
 #include <QByteArray>
 

@@ -3,6 +3,7 @@
 #include "genetics/combinednumbering.h"
 #include "genetics/combinedresults.h"
 #include "genetics/resultwriter.h"
+#include "genetics/traitsfile.h"
 
 #include <QCoreApplication>
 

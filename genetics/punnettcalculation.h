@@ -2,7 +2,7 @@
 #include "genetics/geneticobject.h"
 #include "genetics/genotypenotation.h"
 #include "genetics/randomsimulator.h"
-#include "genetics/traits.h"
+#include "genetics/traitphenotypes.h"
 
 #include <QList>
 #include <QString>

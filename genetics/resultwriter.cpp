@@ -10,6 +10,11 @@
 
 namespace ResultWriter {
 
+void WriteTraitGenotypeLine(QTextStream& stream, const Traits::TraitGenotypeRow& row) {
+    stream << '\t' << row.text << ' ' << row.ratio << " (" << row.crossPercent << "% (" << row.withinPercent
+           << "%) " << ')' << '\n';
+}
+
 namespace {
 
 QString Translated(const char* text) {
@@ -62,7 +67,7 @@ SaveOutcome WriteTraitLines(const PunnettCalculation& calculation, QTextStream& 
                                                                        calculation.simulatedSampleSize())
                                   : Traits::TraitGenotypeRows(*genotypes, total);
                 for (const Traits::TraitGenotypeRow& row : rows)
-                    Traits::WriteTraitGenotypeLine(out, row);
+                    WriteTraitGenotypeLine(out, row);
             }
         }
         ++written;

@@ -16,6 +16,11 @@ namespace ResultWriter {
 SaveOutcome WriteBlock(const PunnettCalculation& calculation, QTextStream& out, bool simulatedView,
                        const PunnettCalculation::SaveProgressHook& progress = {});
 
+// The saved line of one genotype under its trait phenotype: tab, text, " ", ratio, " (",
+// cross %, "% (", within %, "%) )", and the line end, the numbers in the stream's own
+// notation.
+void WriteTraitGenotypeLine(QTextStream& stream, const Traits::TraitGenotypeRow& row);
+
 enum class RowFormat { Csv, Json };
 // Every row of the view: CSV "type,ratio,probability" and one line per row, or one JSON
 // object {"heading","total","unique","results":[{"type","ratio","probability"}]};

@@ -6,7 +6,8 @@
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
 #include "app/base/recordfile.h"
-#include "genetics/traits.h"
+#include "genetics/traitphenotypes.h"
+#include "genetics/traitsfile.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

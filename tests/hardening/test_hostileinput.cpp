@@ -3,7 +3,6 @@
 #include "cli/cli.h"
 #include "tests/hardening/hostilecases.h"
 #include "genetics/punnettcalculation.h"
-#include "genetics/traits.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "cli/cli.h"
 #include "genetics/punnettcalculation.h"
 #include "tests/support/punnettrun.h"
-#include "genetics/traits.h"
+#include "genetics/traitsfile.h"
 
 #include <QCoreApplication>
 #include <QFile>

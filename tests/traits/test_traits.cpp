@@ -1,5 +1,8 @@
 #include "tests/traits/traitcross.h"
-#include "genetics/traits.h"
+#include "genetics/resultwriter.h"
+#include "genetics/traitnaming.h"
+#include "genetics/traitphenotypes.h"
+#include "genetics/traitsfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -652,8 +655,8 @@ void TestTraits::genotypeRows() {
 
     QString saved;
     QTextStream stream(&saved);
-    WriteTraitGenotypeLine(stream, rows[0]);
-    WriteTraitGenotypeLine(stream, whole[0]);
+    ResultWriter::WriteTraitGenotypeLine(stream, rows[0]);
+    ResultWriter::WriteTraitGenotypeLine(stream, whole[0]);
     stream.flush();
     QCOMPARE(saved, QStringLiteral("\tAA 1 (25% (33.3333%) )\n\taa 3 (30% (100%) )\n"));
 }

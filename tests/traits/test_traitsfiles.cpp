@@ -2,7 +2,8 @@
 // offers the genotypes of its crosses, and names the offspring of classic crosses with the
 // textbook ratios, in English and in Russian.
 #include "tests/traits/traitcross.h"
-#include "genetics/traits.h"
+#include "genetics/traitphenotypes.h"
+#include "genetics/traitsfile.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #pragma once
 // Hand-made crosses for the trait tests: per gene the entries (parts list, probability) a
 // model would give, combined like the engine combines them (the first gene varies fastest).
-#include "genetics/traits.h"
+#include "genetics/traitphenotypes.h"
 
 #include <QPair>
 

@@ -2,7 +2,7 @@
 #include "cli/cli.h"
 #include "pages/crossingover/crossingovermapcalculator.h"
 #include "app/base/filedialog.h"
-#include "tests/pages/crossingover/maprecords.h"
+#include "tests/support/maprecords.h"
 #include "tests/support/punnettrun.h"
 #include "app/base/recordfile.h"
 #include "tests/support/testsupport.h"

@@ -1,5 +1,5 @@
 #include "cli/cli.h"
-#include "tests/pages/crossingover/maprecords.h"
+#include "tests/support/maprecords.h"
 #include "tests/support/punnettrun.h"
 
 #include <QFile>

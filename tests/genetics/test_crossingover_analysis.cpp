@@ -1,5 +1,5 @@
 #include "genetics/crossingover.h"
-#include "tests/pages/crossingover/maprecords.h"
+#include "tests/support/maprecords.h"
 
 #include <QTest>
 #include <QTextStream>

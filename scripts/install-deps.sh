@@ -8,12 +8,13 @@
 # translations (qttranslations5-l10n) for its dialogs in Russian. For the Debian package and
 # its checks: help2man (the manual pages), dpkg-dev and file (dpkg-shlibdeps finds the package's
 # dependencies for cpack), lintian, appstream and desktop-file-utils (the validators), and
-# bash-completion (the completion of punnett in an interactive shell).
+# bash-completion (the completion of punnett in an interactive shell); fonts-dejavu-core, the
+# fixed font of the screenshots.
 # Runs apt-get only when something is missing; uses sudo when not root.
 set -e
 PACKAGES="cmake make g++ clang libclang-rt-14-dev qtbase5-dev qttools5-dev qttools5-dev-tools \
 libqt5sql5-sqlite libqt5help5 libbenchmark-dev libqt5charts5-dev libqt5svg5-dev libboost-dev qttranslations5-l10n \
-help2man dpkg-dev file lintian appstream desktop-file-utils bash-completion"
+help2man dpkg-dev file lintian appstream desktop-file-utils bash-completion fonts-dejavu-core"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -74,8 +74,10 @@ quint64 ResultNumbering::IndexOf(const std::vector<quint32>& digits) const {
     return index;
 }
 
-bool ResultNumbering::Next(std::vector<quint32>& digits) const {
+bool ResultNumbering::Next(std::vector<quint32>& digits, int* changedUpTo) const {
     for (size_t k = 0; k < digits.size() && k < radices.size(); ++k) {
+        if (changedUpTo)
+            *changedUpTo = int(k);
         if (digits[k] + 1 < radices[k]) {
             ++digits[k];
             return true;
@@ -85,8 +87,10 @@ bool ResultNumbering::Next(std::vector<quint32>& digits) const {
     return false;
 }
 
-bool ResultNumbering::Previous(std::vector<quint32>& digits) const {
+bool ResultNumbering::Previous(std::vector<quint32>& digits, int* changedUpTo) const {
     for (size_t k = 0; k < digits.size() && k < radices.size(); ++k) {
+        if (changedUpTo)
+            *changedUpTo = int(k);
         if (digits[k] > 0) {
             --digits[k];
             return true;

@@ -50,8 +50,9 @@ public:
 
     // Walking: the digits of the next / previous index, the first digit fastest. They return
     // false (and leave the digits of the first / last result) when they step past the end.
-    bool Next(std::vector<quint32>& digits) const;
-    bool Previous(std::vector<quint32>& digits) const;
+    // `changedUpTo`, when given, receives the highest position whose digit changed.
+    bool Next(std::vector<quint32>& digits, int* changedUpTo = nullptr) const;
+    bool Previous(std::vector<quint32>& digits, int* changedUpTo = nullptr) const;
 
 private:
     std::vector<quint32> radices;

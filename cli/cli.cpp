@@ -4,38 +4,47 @@
 
 #include <QIODevice>
 #include <QTextStream>
+#include <QVector>
 
 namespace Cli {
 
+const QVector<CommandEntry>& commands() {
+    static const QVector<CommandEntry> all{
+        {"cross", runCross, crossHelp}, {"find", runFind, findHelp},          {"map", runMap, mapHelp},
+        {"sex", runSex, sexHelp},       {"progeny", runProgeny, progenyHelp},
+    };
+    return all;
+}
+
+QString toolHelp() {
+    QString text = QStringLiteral("Usage: punnett COMMAND [ARGUMENTS]\n"
+                                  "  or:  punnett --help | --version\n");
+    for (const CommandEntry& command : commands())
+        text += QLatin1Char('\n') + command.help();
+    return text + QStringLiteral("\n"
+                                 "punnett --version\n"
+                                 "    Prints the version of the program.\n"
+                                 "\n"
+                                 "A repeated option is a usage error; -- ends the options.\n");
+}
+
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const QString command = arguments.value(0);
-    const QStringList rest = arguments.mid(1);
-    if (command == QLatin1String("cross"))
-        return runCross(rest, out, err);
-    if (command == QLatin1String("find"))
-        return runFind(rest, out, err);
-    if (command == QLatin1String("map"))
-        return runMap(rest, out, err);
-    if (command == QLatin1String("sex"))
-        return runSex(rest, out, err);
-    if (command == QLatin1String("progeny"))
-        return runProgeny(rest, out, err);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
-        command == QLatin1String("help")) {
-        out << "Usage: punnett COMMAND [ARGUMENTS]\n"
-            << "  or:  punnett --help | --version\n\n"
-            << crossUsage() << '\n'
-            << findUsage() << '\n'
-            << mapUsage() << '\n'
-            << sexUsage() << '\n'
-            << progenyUsage();
+    const QString name = arguments.value(0);
+    for (const CommandEntry& command : commands())
+        if (name == QLatin1String(command.name))
+            return command.run(arguments.mid(1), out, err);
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        out << toolHelp();
         return 0;
     }
-    if (command == QLatin1String("--version")) {
+    if (name == QLatin1String("--version")) {
         out << Version::text(QStringLiteral("punnett"));
         return 0;
     }
-    err << "Usage: punnett cross|find|map|sex|progeny ... (punnett --help for more)\n";
+    QStringList names;
+    for (const CommandEntry& command : commands())
+        names << QLatin1String(command.name);
+    err << "Usage: punnett " << names.join(QLatin1Char('|')) << " ... (punnett --help for more)\n";
     return 2;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 #include <QStringList>
+#include <QVector>
 
 class QTextStream;
 
 // The `punnett` tool. Each command prints to `out` exactly what the matching page saves;
 // errors go to `err` as "TITLE: TEXT". Returns the exit status: 0 done, 1 the program's
-// message, 2 a usage error.
+// message, 2 a usage error. Every command reads its options by the rules of cli/options.h.
 namespace Cli {
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err); // arguments without argv[0]
@@ -21,11 +22,30 @@ int runProgeny(const QStringList& args, QTextStream& out, QTextStream& err);
 // a closed pipe) is reported on `err` and gives 1, else 0.
 int checkWritten(QTextStream& out, QTextStream& err);
 
-// The usage text of each command, for --help.
+// The synopsis of each command, what a usage error shows after "Usage: ".
 QString crossUsage();
 QString findUsage();
 QString mapUsage();
 QString sexUsage();
 QString progenyUsage();
+
+// The whole usage of each command, what its --help prints after "Usage: ": the synopsis, what
+// the command does and its options, from the command's table of options.
+QString crossHelp();
+QString findHelp();
+QString mapHelp();
+QString sexHelp();
+QString progenyHelp();
+
+// The commands, in the order `punnett --help` lists them. A new command is one row here.
+struct CommandEntry {
+    const char* name;
+    int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
+    QString (*help)();
+};
+const QVector<CommandEntry>& commands();
+
+// What `punnett --help` prints.
+QString toolHelp();
 
 } // namespace Cli

@@ -1,6 +1,7 @@
 // `punnett cross` and `punnett find`: the Punnett page's calculation, saved block and Find
 // tab without the window.
 #include "cli/cli.h"
+#include "cli/options.h"
 
 #include "genetics/numberformat.h"
 #include "genetics/punnettcalculation.h"
@@ -17,36 +18,6 @@
 
 namespace Cli {
 
-QString crossUsage() {
-    return QStringLiteral(
-        "punnett cross FIRST [SECOND] [options]\n"
-        "    Crosses two parents (SECOND omitted or empty: FIRST crossed with itself) and prints the\n"
-        "    block that the Punnett page's \"Save\" appends to a results file.\n"
-        "  --type gametes1|gametes2|genotypes|phenotypes|traits    result type (default phenotypes)\n"
-        "  --letters N            letters per allele (default 1, minimum 1)\n"
-        "  --sample N             sample size (default 0); when N >= total, the total becomes N\n"
-        "  --simulate             replace exact ratios by counts simulated from --sample draws\n"
-        "  --seed N               simulator seed, 0..2147483647 (default: the current time, as on the\n"
-        "                         page): the generator is seeded with (N, cells + sample size) in place\n"
-        "                         of (time, cells + sample size)\n"
-        "  --traits FILE          traits file (needed for --type traits)\n"
-        "  --from-phenotypes      name trait phenotypes from phenotypes instead of genotypes\n"
-        "  --with-genotypes       list each trait phenotype's genotypes under it\n"
-        "  --format text|csv|json text (default): the saved block; csv: \"type,ratio,probability\"\n"
-        "                         then one row per result; json: {\"heading\",\"total\",\"unique\",\n"
-        "                         \"results\":[{\"type\",\"ratio\",\"probability\"}]}; probability in per "
-        "cent\n");
-}
-
-QString findUsage() {
-    return QStringLiteral(
-        "punnett find FIRST [SECOND] --object PIECE[,PIECE...] [--type ...] [--letters N]\n"
-        "             [--sample N --simulate --seed N] [--traits FILE --from-phenotypes]\n"
-        "    The Find tab: one PIECE per gene block (one trait per gene group for --type traits).\n"
-        "    Prints \"Frequency (%): X\" and \"Ratio: Y\"; for trait phenotypes then one line per\n"
-        "    genotype: genotype, ratio, share (tab separated).\n");
-}
-
 namespace {
 
 enum class Format { Text, Csv, Json };
@@ -56,17 +27,21 @@ struct Options {
     QStringList parents;
     QString traitsFile;
     Format format = Format::Text;
-    bool objectGiven = false;
     QStringList object;
-    bool help = false;
 };
 
-int UsageError(QTextStream& err, const QString& command, const QString& problem) {
-    err << "punnett " << command << ": " << problem << '\n'
-        << "Usage: " << (command == QLatin1String("find") ? findUsage() : crossUsage()).section('\n', 0, 0)
-        << " (punnett " << command << " --help for more)\n";
-    return 2;
-}
+const CommandUsage crossCommand{
+    "cross", "punnett cross FIRST [SECOND] [options]\n",
+    "    Crosses two parents (SECOND omitted or empty: FIRST crossed with itself) and prints the\n"
+    "    block that the Punnett page's \"Save\" appends to a results file.\n",
+    true};
+
+const CommandUsage findCommand{
+    "find", "punnett find FIRST [SECOND] --object PIECE[,PIECE...] [options]\n",
+    "    The Find tab: one PIECE per gene block (one trait per gene group for --type traits).\n"
+    "    Prints \"Frequency (%): X\" and \"Ratio: Y\"; for trait phenotypes then one line per\n"
+    "    genotype: genotype, ratio, share (tab separated).\n",
+    true};
 
 bool ReadInteger(const QString& text, qint64 minimum, qint64 maximum, qint64& value) {
     bool ok = false;
@@ -74,113 +49,129 @@ bool ReadInteger(const QString& text, qint64 minimum, qint64 maximum, qint64& va
     return ok && value >= minimum && value <= maximum;
 }
 
-// Parses the words after the command; returns -1 when parsed, else the exit status.
-int Parse(const QString& command, const QStringList& args, Options& options, QTextStream& err) {
-    const bool isFind = command == QLatin1String("find");
-    bool optionsEnded = false;
-    for (int i = 0; i < args.size(); ++i) {
-        QString word = args.at(i);
-        if (optionsEnded || !word.startsWith(QLatin1String("--"))) {
-            options.parents.append(word);
-            continue;
-        }
-        if (word == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        QString value;
-        bool inlineValue = false;
-        const int equals = word.indexOf(QLatin1Char('='));
-        if (equals > 0) {
-            value = word.mid(equals + 1);
-            word = word.left(equals);
-            inlineValue = true;
-        }
-        auto takeValue = [&](QString& out) {
-            if (inlineValue) {
-                out = value;
-                return true;
-            }
-            if (i + 1 >= args.size())
-                return false;
-            out = args.at(++i);
-            return true;
-        };
-        auto flag = [&](bool& target) {
-            if (inlineValue)
-                return false;
-            target = true;
-            return true;
-        };
-        QString text;
+// The options of cross and find, in the order of their usage.
+using CrossOption = Option<Options>;
+
+const CrossOption typeOption{
+    "--type", "gametes1|gametes2|genotypes|phenotypes|traits", "result type (default phenotypes)",
+    [](const QString& text, Options& options) {
+        const QStringList names{"gametes1", "gametes2", "genotypes", "phenotypes", "traits"};
+        const int type = names.indexOf(text);
+        if (type < 0)
+            return QStringLiteral("unknown --type ") + text;
+        options.inputs.resultType = type + 1;
+        return QString();
+    }};
+const CrossOption lettersOption{"--letters", "N", "letters per allele (default 1, minimum 1)",
+                                [](const QString& text, Options& options) {
+                                    qint64 number = 0;
+                                    if (!ReadInteger(text, 1, 2147483647, number))
+                                        return QStringLiteral("--letters needs a whole number of at least 1");
+                                    options.inputs.lettersPerAllele = int(number);
+                                    return QString();
+                                }};
+const CrossOption sampleOption{
+    "--sample", "N", "sample size (default 0); when N >= total, the total becomes N",
+    [](const QString& text, Options& options) {
         qint64 number = 0;
-        if (word == QLatin1String("--help")) {
-            options.help = true;
-        } else if (word == QLatin1String("--type")) {
-            if (!takeValue(text))
-                return UsageError(err, command, QStringLiteral("--type needs a value"));
-            const QStringList names{"gametes1", "gametes2", "genotypes", "phenotypes", "traits"};
-            const int type = names.indexOf(text);
-            if (type < 0)
-                return UsageError(err, command, QStringLiteral("unknown --type ") + text);
-            options.inputs.resultType = type + 1;
-        } else if (word == QLatin1String("--letters")) {
-            if (!takeValue(text) || !ReadInteger(text, 1, 2147483647, number))
-                return UsageError(err, command,
-                                  QStringLiteral("--letters needs a whole number of at least 1"));
-            options.inputs.lettersPerAllele = int(number);
-        } else if (word == QLatin1String("--sample")) {
-            if (!takeValue(text) || !ReadInteger(text, 0, 2147483647, number))
-                return UsageError(err, command,
-                                  QStringLiteral("--sample needs a whole number from 0 to 2147483647"));
-            options.inputs.sampleSize = qint32(number);
-        } else if (word == QLatin1String("--seed")) {
-            if (!takeValue(text) || !ReadInteger(text, 0, 2147483647, number))
-                return UsageError(err, command,
-                                  QStringLiteral("--seed needs a whole number from 0 to 2147483647"));
-            options.inputs.seed = number;
-        } else if (word == QLatin1String("--simulate")) {
-            if (!flag(options.inputs.simulate))
-                return UsageError(err, command, QStringLiteral("--simulate takes no value"));
-        } else if (word == QLatin1String("--traits")) {
-            if (!takeValue(options.traitsFile) || options.traitsFile.isEmpty())
-                return UsageError(err, command, QStringLiteral("--traits needs a file"));
-        } else if (word == QLatin1String("--from-phenotypes")) {
-            if (!flag(options.inputs.fromPhenotypes))
-                return UsageError(err, command, QStringLiteral("--from-phenotypes takes no value"));
-        } else if (word == QLatin1String("--with-genotypes") && !isFind) {
-            if (!flag(options.inputs.withGenotypes))
-                return UsageError(err, command, QStringLiteral("--with-genotypes takes no value"));
-        } else if (word == QLatin1String("--format") && !isFind) {
-            if (!takeValue(text))
-                return UsageError(err, command, QStringLiteral("--format needs a value"));
-            if (text == QLatin1String("text"))
-                options.format = Format::Text;
-            else if (text == QLatin1String("csv"))
-                options.format = Format::Csv;
-            else if (text == QLatin1String("json"))
-                options.format = Format::Json;
-            else
-                return UsageError(err, command, QStringLiteral("unknown --format ") + text);
-        } else if (word == QLatin1String("--object") && isFind) {
-            // A piece may be empty (the empty gamete of a polyploid gene): "" is one empty piece.
-            if (!takeValue(text))
-                return UsageError(err, command, QStringLiteral("--object needs one piece per gene block"));
-            options.object = text.split(QLatin1Char(','));
-            options.objectGiven = true;
-        } else {
-            return UsageError(err, command, QStringLiteral("unknown option ") + word);
-        }
-    }
-    if (options.help)
-        return -1;
+        if (!ReadInteger(text, 0, 2147483647, number))
+            return QStringLiteral("--sample needs a whole number from 0 to 2147483647");
+        options.inputs.sampleSize = qint32(number);
+        return QString();
+    }};
+const CrossOption simulateOption{"--simulate", nullptr,
+                                 "replace exact ratios by counts simulated from --sample draws",
+                                 [](const QString&, Options& options) {
+                                     options.inputs.simulate = true;
+                                     return QString();
+                                 }};
+const CrossOption seedOption{
+    "--seed", "N",
+    "simulator seed, 0..2147483647 (default: the current time, as on the\n"
+    "page): the generator is seeded with (N, cells + sample size) in place\n"
+    "of (time, cells + sample size)",
+    [](const QString& text, Options& options) {
+        qint64 number = 0;
+        if (!ReadInteger(text, 0, 2147483647, number))
+            return QStringLiteral("--seed needs a whole number from 0 to 2147483647");
+        options.inputs.seed = number;
+        return QString();
+    }};
+const CrossOption traitsOption{"--traits", "FILE", "traits file (needed for --type traits)",
+                               [](const QString& text, Options& options) {
+                                   if (text.isEmpty())
+                                       return QStringLiteral("--traits needs a file");
+                                   options.traitsFile = text;
+                                   return QString();
+                               }};
+const CrossOption fromPhenotypesOption{"--from-phenotypes", nullptr,
+                                       "name trait phenotypes from phenotypes instead of genotypes",
+                                       [](const QString&, Options& options) {
+                                           options.inputs.fromPhenotypes = true;
+                                           return QString();
+                                       }};
+const CrossOption withGenotypesOption{"--with-genotypes", nullptr,
+                                      "list each trait phenotype's genotypes under it",
+                                      [](const QString&, Options& options) {
+                                          options.inputs.withGenotypes = true;
+                                          return QString();
+                                      }};
+const CrossOption formatOption{
+    "--format", "text|csv|json",
+    "text (default): the saved block; csv: \"type,ratio,probability\"\n"
+    "then one row per result; json: {\"heading\",\"total\",\"unique\",\n"
+    "\"results\":[{\"type\",\"ratio\",\"probability\"}]}; probability in per cent",
+    [](const QString& text, Options& options) {
+        if (text == QLatin1String("text"))
+            options.format = Format::Text;
+        else if (text == QLatin1String("csv"))
+            options.format = Format::Csv;
+        else if (text == QLatin1String("json"))
+            options.format = Format::Json;
+        else
+            return QStringLiteral("unknown --format ") + text;
+        return QString();
+    }};
+// A piece may be empty (the empty gamete of a polyploid gene): "" is one empty piece.
+const CrossOption objectOption{"--object", "PIECE[,PIECE...]",
+                               "what to find, one piece per gene block (one trait per gene group)",
+                               [](const QString& text, Options& options) {
+                                   options.object = text.split(QLatin1Char(','));
+                                   return QString();
+                               },
+                               true};
+
+const std::vector<CrossOption>& crossOptions() {
+    static const std::vector<CrossOption> options{typeOption,           lettersOption,       sampleOption,
+                                                  simulateOption,       seedOption,          traitsOption,
+                                                  fromPhenotypesOption, withGenotypesOption, formatOption};
+    return options;
+}
+
+const std::vector<CrossOption>& findOptions() {
+    static const std::vector<CrossOption> options{objectOption, typeOption,  lettersOption,
+                                                  sampleOption, simulateOption, seedOption,
+                                                  traitsOption, fromPhenotypesOption};
+    return options;
+}
+
+int UsageError(QTextStream& err, const QString& command, const QString& problem) {
+    return usageError(command == QLatin1String("find") ? findCommand : crossCommand, problem, err);
+}
+
+// Parses the words after the command; returns -1 when parsed, else the exit status.
+int Parse(const QString& command, const QStringList& args, Options& options, QTextStream& out,
+          QTextStream& err) {
+    const bool isFind = command == QLatin1String("find");
+    const int parsed = parseOptions(isFind ? findCommand : crossCommand, isFind ? findOptions() : crossOptions(),
+                                    args, options, options.parents, out, err);
+    if (parsed >= 0)
+        return parsed;
     if (options.parents.isEmpty())
         return UsageError(err, command, QStringLiteral("the first parent is missing"));
     if (options.parents.size() > 2)
         return UsageError(err, command,
                           QStringLiteral("too many parents: ") + options.parents.mid(2).join(' '));
-    if (isFind && !options.objectGiven)
-        return UsageError(err, command, QStringLiteral("--object is missing"));
     options.inputs.firstParent = options.parents.value(0);
     options.inputs.secondParent = options.parents.value(1);
     return -1;
@@ -284,15 +275,16 @@ int FindTraitPhenotype(const PunnettCalculation& calculation, const Options& opt
 
 } // namespace
 
+QString crossUsage() { return QString::fromUtf8(crossCommand.synopsis); }
+QString crossHelp() { return usageText(crossCommand, crossOptions()); }
+QString findUsage() { return QString::fromUtf8(findCommand.synopsis); }
+QString findHelp() { return usageText(findCommand, findOptions()); }
+
 int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
     Options options;
-    const int parsed = Parse(QStringLiteral("cross"), args, options, err);
+    const int parsed = Parse(QStringLiteral("cross"), args, options, out, err);
     if (parsed >= 0)
         return parsed;
-    if (options.help) {
-        out << crossUsage();
-        return 0;
-    }
     PunnettCalculation calculation;
     const int prepared = Prepare(calculation, options, err);
     if (prepared >= 0)
@@ -340,13 +332,9 @@ int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
 
 int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
     Options options;
-    const int parsed = Parse(QStringLiteral("find"), args, options, err);
+    const int parsed = Parse(QStringLiteral("find"), args, options, out, err);
     if (parsed >= 0)
         return parsed;
-    if (options.help) {
-        out << findUsage();
-        return 0;
-    }
     PunnettCalculation calculation;
     const int prepared = Prepare(calculation, options, err);
     if (prepared >= 0)

@@ -1,4 +1,5 @@
 #include "cli/cli.h"
+#include "cli/options.h"
 #include "genetics/crossingover.h"
 
 #include <QIODevice>
@@ -12,54 +13,50 @@ namespace {
 
 const char* const mapTitle = "Crossingover Map Calculator";
 
-int usageError(QTextStream& err, const QString& problem) {
-    err << "punnett map: " << problem << '\n' << "Usage: " << mapUsage();
-    return 2;
+struct MapOptions {
+    QString genes;
+    QString amounts;
+};
+
+const CommandUsage mapCommand{
+    "map", "punnett map --genes A/a,B/b[,C/c] --amounts N1,N2,...\n",
+    "    Prints the record that the crossing-over page saves. The amounts follow the page's\n"
+    "    class order: AB, Ab, aB, ab or ABC, ABc, AbC, Abc, aBC, aBc, abC, abc.\n",
+    false};
+
+const std::vector<Option<MapOptions>>& mapOptions() {
+    static const std::vector<Option<MapOptions>> options{
+        {"--genes", "A/a,B/b[,C/c]", "two or three genes, each DOMINANT/RECESSIVE",
+         [](const QString& text, MapOptions& options) {
+             options.genes = text;
+             return QString();
+         },
+         true},
+        {"--amounts", "N1,N2,...", "the amount of each phenotype class, whole numbers",
+         [](const QString& text, MapOptions& options) {
+             options.amounts = text;
+             return QString();
+         },
+         true},
+    };
+    return options;
 }
+
+int usageError(QTextStream& err, const QString& problem) { return Cli::usageError(mapCommand, problem, err); }
 
 } // namespace
 
-QString mapUsage() {
-    return QStringLiteral("punnett map --genes A/a,B/b[,C/c] --amounts N1,N2,...\n");
-}
+QString mapUsage() { return QString::fromUtf8(mapCommand.synopsis); }
+QString mapHelp() { return usageText(mapCommand, mapOptions()); }
 
 int runMap(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QString genesText;
-    QString amountsText;
-    bool haveGenes = false;
-    bool haveAmounts = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            out << "Usage: " << mapUsage()
-                << "Prints the record that the crossing-over page saves. The amounts follow the page's\n"
-                   "class order: AB, Ab, aB, ab or ABC, ABc, AbC, Abc, aBC, aBc, abC, abc.\n";
-            return 0;
-        }
-        QString* target = nullptr;
-        QString value;
-        if (arg == QLatin1String("--genes") || arg == QLatin1String("--amounts")) {
-            if (i + 1 >= args.size())
-                return usageError(err, arg + QStringLiteral(" needs a value"));
-            value = args[++i];
-            target = arg == QLatin1String("--genes") ? &genesText : &amountsText;
-        } else if (arg.startsWith(QLatin1String("--genes="))) {
-            value = arg.mid(8);
-            target = &genesText;
-        } else if (arg.startsWith(QLatin1String("--amounts="))) {
-            value = arg.mid(10);
-            target = &amountsText;
-        } else {
-            return usageError(err, QStringLiteral("unexpected argument '") + arg + QLatin1Char('\''));
-        }
-        bool& seen = target == &genesText ? haveGenes : haveAmounts;
-        if (seen)
-            return usageError(err, QStringLiteral("an option is given twice"));
-        seen = true;
-        *target = value;
-    }
-    if (!haveGenes || !haveAmounts)
-        return usageError(err, QStringLiteral("--genes and --amounts are both needed"));
+    MapOptions options;
+    QStringList words;
+    const int parsed = parseOptions(mapCommand, mapOptions(), args, options, words, out, err);
+    if (parsed >= 0)
+        return parsed;
+    const QString& genesText = options.genes;
+    const QString& amountsText = options.amounts;
 
     QStringList dominant;
     QStringList recessive;

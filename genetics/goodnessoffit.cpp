@@ -17,6 +17,14 @@ namespace GoodnessOfFit {
 
 namespace {
 
+// Texts in the context "GoodnessOfFit" (the page translates them, the tool writes them as they are).
+const char* const titleText = QT_TRANSLATE_NOOP("GoodnessOfFit", "Punnett Square Calculator");
+const char* const differText =
+    QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts differ from the expected ratio (p = %1 < %2).");
+const char* const agreeText = QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts agree with the expected ratio (p = %1).");
+const char* const agreeWithRatioText =
+    QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts agree with the expected ratio %1 (p = %2).");
+
 const char* SourceOf(ProblemKind kind) {
     switch (kind) {
     case ProblemKind::NegativeCount:
@@ -87,7 +95,7 @@ QString English(const char* source) {
 }
 
 QString ProblemTitle(const Translate& translate) {
-    return translate(QT_TRANSLATE_NOOP("GoodnessOfFit", "Punnett Square Calculator"));
+    return translate(titleText);
 }
 
 QString ProblemText(const Problem& problem, const Translate& translate) {
@@ -339,13 +347,10 @@ QString FormatAlpha(double alpha) {
 QString VerdictText(const FitResult& result, const Translate& translate) {
     const QString p = FormatPValue(result.decisivePValue());
     if (result.reject())
-        return translate(QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts differ from the expected ratio (p = %1 < %2)."))
-            .arg(p, FormatAlpha(result.alpha));
+        return translate(differText).arg(p, FormatAlpha(result.alpha));
     if (result.ratio.isEmpty())
-        return translate(QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts agree with the expected ratio (p = %1)."))
-            .arg(p);
-    return translate(QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts agree with the expected ratio %1 (p = %2)."))
-        .arg(result.ratio, p);
+        return translate(agreeText).arg(p);
+    return translate(agreeWithRatioText).arg(result.ratio, p);
 }
 
 } // namespace GoodnessOfFit

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Refreshes the translation sources from the code (not part of the build).
-# Usage: scripts/update-translations.sh [MODULE...]; modules: app punnett crossingover calculators help
+# Usage: scripts/update-translations.sh [MODULE...]; modules: app punnett crossingover calculators help fit
 set -e
 cd "$(dirname "$0")/.."
 LUPDATE=${LUPDATE:-lupdate}
@@ -12,10 +12,12 @@ dirs_of() {
         crossingover) echo "pages/crossingover" ;;
         calculators) echo "pages/calculators" ;;
         help) echo "help" ;;
+        # the goodness-of-fit test's sentences and messages, which the engine writes
+        fit) echo "genetics/goodnessoffit.cpp genetics/linkagetest.cpp" ;;
         *) echo "unknown module $1" >&2; exit 2 ;;
     esac
 }
-modules=${*:-app punnett crossingover calculators help}
+modules=${*:-app punnett crossingover calculators help fit}
 for m in $modules; do
     for locale in en_EN ru_RU; do
         # shellcheck disable=SC2046

@@ -187,5 +187,29 @@ RF = (1 - e^(-2 * map distance)) / 2.</source>
         <source>Unexpected error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Independence test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi-square:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p-value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>χ²</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interference:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,29 @@ RF = (1 - e^(-2 * расстояние на карте)) / 2.</translation>
         <source>Unexpected error</source>
         <translation>Непредвиденная ошибка</translation>
     </message>
+    <message>
+        <source>Independence test</source>
+        <translation>Независимость</translation>
+    </message>
+    <message>
+        <source>Chi-square:</source>
+        <translation>Хи-квадрат:</translation>
+    </message>
+    <message>
+        <source>p-value:</source>
+        <translation>Уровень p:</translation>
+    </message>
+    <message>
+        <source>χ²</source>
+        <translation>χ²</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>Interference:</source>
+        <translation>Интерференция:</translation>
+    </message>
 </context>
 </TS>

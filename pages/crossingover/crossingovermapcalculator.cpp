@@ -2,13 +2,17 @@
 #include "ui_crossingovermapcalculator.h"
 
 #include "genetics/crossingover.h"
+#include "genetics/linkagetest.h"
 #include "app/base/filedialog.h"
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
 #include "app/base/recordfile.h"
 #include "pages/crossingover/spinboxdelegate.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidgetItem>
 #include <QTextStream>
 
@@ -63,7 +67,27 @@ CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent)
     QTableWidget* pairs = ui->tableWidget_GenesPairs;
     pairs->setMinimumHeight(pairs->horizontalHeader()->sizeHint().height() +
                             3 * pairs->verticalHeader()->defaultSectionSize() + 2 * pairs->frameWidth());
+    // The pairs of three genes: all three rows in view, the columns as wide as their texts.
+    QTableWidget* independence = ui->tableWidget_Independence;
+    independence->verticalHeader()->setDefaultSectionSize(independence->verticalHeader()->minimumSectionSize());
+    independence->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    independence->horizontalHeader()->setStretchLastSection(true);
+    independence->setMinimumHeight(independence->horizontalHeader()->sizeHint().height() +
+                                   3 * independence->verticalHeader()->defaultSectionSize() +
+                                   2 * independence->frameWidth());
+    independence->setMaximumHeight(independence->minimumHeight());
+    // Wide enough for the pairs in its row headers and for what the columns hold: a chi-square
+    // such as "1234" and a p-value such as "< 0.001".
+    const QFontMetrics metrics = independence->fontMetrics();
+    const QString widest[] = {QStringLiteral("1234"), QStringLiteral("< 0.001")};
+    const int padding = 2 * independence->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 4;
+    int width = 2 * independence->frameWidth() + metrics.horizontalAdvance(QStringLiteral("abc")) + padding;
+    for (int c = 0; c < independence->columnCount(); ++c)
+        width += qMax(independence->horizontalHeader()->sectionSizeHint(c),
+                      metrics.horizontalAdvance(widest[c]) + padding);
+    independence->setMinimumWidth(width);
     genesNumber = 3;
+    showIndependenceWidgetsOfMode();
 }
 
 CrossingOverMapCalculator::~CrossingOverMapCalculator() {
@@ -189,7 +213,10 @@ void CrossingOverMapCalculator::CalculateResults() {
             amounts.append(item->data(Qt::EditRole).toDouble());
         }
         try {
-            showResult(CrossingOver::Analyse(phenotypeClasses, amounts, genesNumber, recessiveGenes));
+            const CrossingOver::MapResult result =
+                CrossingOver::Analyse(phenotypeClasses, amounts, genesNumber, recessiveGenes);
+            showResult(result);
+            showIndependence(amounts, result);
         } catch (CrossingOver::EmptyAmount& e) {
             MessageBox::warning(
                 this, title(), tr("Error ") + tr("Error! Amount of phenotype: ") + e.Class().join(QString()));
@@ -219,8 +246,74 @@ void CrossingOverMapCalculator::showResult(const CrossingOver::MapResult& result
     ui->doubleSpinBox_Coincidence->setValue(result.coincidence);
 }
 
+void CrossingOverMapCalculator::showIndependence(const QVector<double>& amounts,
+                                                 const CrossingOver::MapResult& result) {
+    clearIndependence();
+    const auto translate = [](const char* source) { return QCoreApplication::translate("GoodnessOfFit", source); };
+    const auto pText = [](double p) {
+        return p < 0.001 ? QStringLiteral("< 0.001") : GoodnessOfFit::FormatPValue(p);
+    };
+    if (genesNumber == 2) {
+        const std::optional<CrossingOver::IndependenceTest> test =
+            CrossingOver::TestIndependence(amounts, recessiveGenes.join(QString()));
+        if (!test)
+            return;
+        ui->lineEdit_IndependenceChiSquare->setText(GoodnessOfFit::FormatChiSquare(test->chiSquare));
+        ui->lineEdit_IndependencePValue->setText(GoodnessOfFit::FormatPValue(test->pValue));
+        setIndependenceVerdict(CrossingOver::IndependenceVerdict(*test, translate));
+        return;
+    }
+    const QVector<CrossingOver::IndependenceTest> tests = CrossingOver::PairwiseIndependence(amounts, recessiveGenes);
+    // Each pair's verdict is the tooltip of its row; the line above the table names the linked
+    // pairs.
+    QTableWidget* table = ui->tableWidget_Independence;
+    for (int r = 0; r < tests.size() && r < table->rowCount(); ++r) {
+        const CrossingOver::IndependenceTest& test = tests.at(r);
+        const QString verdict = CrossingOver::IndependenceVerdict(test, translate);
+        auto* pair = new QTableWidgetItem(test.genes);
+        pair->setToolTip(verdict);
+        table->setVerticalHeaderItem(r, pair);
+        const QString texts[] = {QString::number(test.chiSquare, 'g', 4), pText(test.pValue)};
+        for (int c = 0; c < 2; ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            item->setToolTip(verdict);
+            table->setItem(r, c, item);
+        }
+    }
+    if (!tests.isEmpty())
+        setIndependenceVerdict(CrossingOver::PairsVerdict(tests, translate));
+    if (const std::optional<double> interference = CrossingOver::Interference(result))
+        ui->lineEdit_Interference->setText(QString::number(*interference, 'f', 6));
+}
+
+// The verdict wraps, so its height follows its text; the column's layout does not notice that
+// by itself.
+void CrossingOverMapCalculator::setIndependenceVerdict(const QString& text) {
+    ui->label_IndependenceVerdict->setText(text);
+    ui->verticalLayout_Side->invalidate();
+}
+
+void CrossingOverMapCalculator::clearIndependence() {
+    ui->lineEdit_IndependenceChiSquare->clear();
+    ui->lineEdit_IndependencePValue->clear();
+    setIndependenceVerdict(QString());
+    ui->lineEdit_Interference->clear();
+    QTableWidget* table = ui->tableWidget_Independence;
+    table->clearContents();
+    for (int r = 0; r < table->rowCount(); ++r)
+        table->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+}
+
+// Two genes have one pair, shown in the line edits; three genes have three pairs, shown in the
+// table, and an interference. The verdict line serves both.
+void CrossingOverMapCalculator::showIndependenceWidgetsOfMode() {
+    ui->stackedWidget_Independence->setCurrentWidget(genesNumber == 2 ? ui->page_IndependenceTwoGenes
+                                                                      : ui->page_IndependenceThreeGenes);
+}
+
 void CrossingOverMapCalculator::ClearResults() {
     runGuarded(this, guardTexts(), [&] {
+        clearIndependence();
         clearTable(ui->tableWidget_GenesPairs, tr("Genes"), tr("Frequency (%)"));
         ui->lineEdit_Map->setText(QString());
         ui->lineEdit_FirstParent->setText(QString());
@@ -256,6 +349,7 @@ void CrossingOverMapCalculator::RowsChangeTwoGenes() {
         ui->tableWidget_Phenotypes->setRowCount(4);
         ui->tableWidget_GenesPairs->setRowCount(1);
         genesNumber = 2;
+        showIndependenceWidgetsOfMode();
     });
 }
 
@@ -268,5 +362,6 @@ void CrossingOverMapCalculator::RowsChangeThreeGenes() {
         ui->tableWidget_Phenotypes->setRowCount(8);
         ui->tableWidget_GenesPairs->setRowCount(3);
         genesNumber = 3;
+        showIndependenceWidgetsOfMode();
     });
 }

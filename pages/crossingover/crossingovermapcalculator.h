@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QVector>
 
 struct GuardTexts;
 namespace Ui {
@@ -37,6 +38,12 @@ private:
     QString title() const;
     GuardTexts guardTexts() const;
     void showResult(const CrossingOver::MapResult& result);
+    // The test of independent assortment: one pair of genes in the line edits, or each pair
+    // of three genes in the table with the interference.
+    void showIndependence(const QVector<double>& amounts, const CrossingOver::MapResult& result);
+    void clearIndependence();
+    void setIndependenceVerdict(const QString& text);
+    void showIndependenceWidgetsOfMode();
 
     Ui::CrossingOverMapCalculator* ui;
     int genesNumber = 3;

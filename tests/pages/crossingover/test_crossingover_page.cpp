@@ -164,6 +164,112 @@ private slots:
         QCOMPARE(p.line("lineEdit_SecondParent"), QString("(abc)(abc)"));
     }
 
+    // Two genes: the four classes against 1:1:1:1 in the line edits and the verdict; the saved
+    // record stays the record it was.
+    void independenceOfTwoGenes_data() {
+        QTest::addColumn<QVector<int>>("amounts");
+        QTest::addColumn<QString>("chiSquare");
+        QTest::addColumn<QString>("pValue");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("the two-gene example, 11.157178 cM")
+            << QVector<int>{450, 50, 50, 450} << "640.000" << "2.1e-138"
+            << "linked: recombinants are fewer than independent assortment gives (p < 0.001)";
+        QTest::newRow("loosely linked") << QVector<int>{280, 220, 220, 280} << "14.400" << "0.0024"
+                                        << "linked: recombinants are fewer than independent assortment gives (p = 0.0024)";
+        QTest::newRow("independent") << QVector<int>{260, 240, 245, 255} << "1.000" << "0.801"
+                                     << "consistent with independent assortment";
+    }
+    void independenceOfTwoGenes() {
+        QFETCH(QVector<int>, amounts);
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b", amounts);
+        QTEST(p.line("lineEdit_IndependenceChiSquare"), "chiSquare");
+        QTEST(p.line("lineEdit_IndependencePValue"), "pValue");
+        QTEST(p.w<QLabel>("label_IndependenceVerdict")->text(), "verdict");
+        QVERIFY(p.w<QLineEdit>("lineEdit_IndependenceChiSquare")->isVisible());
+        QVERIFY(!p.w<QTableWidget>("tableWidget_Independence")->isVisible());
+        QVERIFY(!p.w<QLineEdit>("lineEdit_Interference")->isVisible());
+        QCOMPARE(p.saveTo(seams.tempPath("map.txt")), punnettMap("A/a,B/b", amounts));
+        if (QTest::currentDataTag() == QLatin1String("the two-gene example, 11.157178 cM"))
+            QCOMPARE(p.saveTo(seams.tempPath("example.txt")), twoGeneExampleRecord);
+
+        p.click("pushButton_ClearPhenotypes");
+        QCOMPARE(p.line("lineEdit_IndependenceChiSquare"), QString());
+        QCOMPARE(p.line("lineEdit_IndependencePValue"), QString());
+        QCOMPARE(p.w<QLabel>("label_IndependenceVerdict")->text(), QString());
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    // Three genes: each pair with the third gene added up, and the interference 1 - coincidence.
+    void independenceOfThreeGenes() {
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        QTableWidget* table = p.w<QTableWidget>("tableWidget_Independence");
+        QVERIFY(table->isVisible());
+        QVERIFY(!p.w<QLineEdit>("lineEdit_IndependenceChiSquare")->isVisible());
+        QCOMPARE(table->rowCount(), 3);
+        QStringList pairs;
+        for (int r = 0; r < 3; ++r)
+            pairs << table->verticalHeaderItem(r)->text();
+        QCOMPARE(pairs, (QStringList{"ab", "ac", "bc"}));
+        QCOMPARE(p.column(table, 0), (QStringList{"102.4", "336.4", "490"}));
+        QCOMPARE(p.column(table, 1), (QStringList{"< 0.001", "< 0.001", "< 0.001"}));
+        QCOMPARE(table->item(2, 1)->toolTip(),
+                 QString("linked: recombinants are fewer than independent assortment gives (p < 0.001)"));
+        QCOMPARE(p.w<QLabel>("label_IndependenceVerdict")->text(), QString("linked: ab, ac, bc"));
+        QCOMPARE(p.line("lineEdit_Interference"), QString("0.682540"));
+
+        // Three genes with four non-zero classes take the two-gene analysis: no coincidence,
+        // no interference; the pairs are still tested.
+        p.calculate("A/a,B/b,C/c", {400, 0, 0, 100, 100, 0, 0, 400});
+        QCOMPARE(p.line("lineEdit_Interference"), QString());
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QString("ab"));
+
+        p.click("pushButton_ClearGenes");
+        QCOMPARE(p.column(table, 0), (QStringList{"<none>", "<none>", "<none>"}));
+        QCOMPARE(p.line("lineEdit_Interference"), QString());
+        QCOMPARE(p.w<QLabel>("label_IndependenceVerdict")->text(), QString());
+    }
+
+    void independenceInRussian() {
+        const TestLanguage russian(QStringLiteral("ru_RU"));
+        QVERIFY(russian.loaded());
+        TestSeams seams;
+        Page p;
+        p.calculate("A/a,B/b", {450, 50, 50, 450});
+        QCOMPARE(p.w<QLabel>("label_IndependenceVerdict")->text(),
+                 QString("сцеплены: рекомбинантов меньше, чем при независимом наследовании (p < 0.001)"));
+        QCOMPARE(p.w<QGroupBox>("groupBox_Independence")->title(), QString("Независимость"));
+    }
+
+    void independenceFitsAtTheMinimumSize_data() { TestLanguage::addRows(); }
+    // The two-gene verdict, the longest text of the test, is shown whole at the page's minimum size.
+    void independenceFitsAtTheMinimumSize() {
+        QFETCH(QString, language);
+        const TestLanguage shown(language);
+        QVERIFY(shown.loaded());
+        TestSeams seams;
+        Page p;
+        p.page->resize(p.page->minimumSize());
+        p.calculate("A/a,B/b", {280, 220, 220, 280});
+        QCoreApplication::processEvents();
+        QCOMPARE(p.page->size(), QSize(886, 570));
+        auto* verdict = p.w<QLabel>("label_IndependenceVerdict");
+        QVERIFY(verdict->height() >= verdict->heightForWidth(verdict->width()));
+        auto* box = p.w<QGroupBox>("groupBox_Independence");
+        QVERIFY(box->height() >= box->minimumSizeHint().height() && box->width() >= box->minimumSizeHint().width());
+        for (const char* name : {"lineEdit_IndependenceChiSquare", "lineEdit_IndependencePValue"}) {
+            const QLineEdit* edit = p.w<QLineEdit>(name);
+            QVERIFY2(edit->width() - 8 >= edit->fontMetrics().horizontalAdvance(edit->text()),
+                     qPrintable(QString(name) + " is cut"));
+        }
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisible() && !label->wordWrap())
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName() + " is cut"));
+    }
+
     // The page's Save and `punnett map` write the same bytes.
     void recordMatchesPunnettMap_data() {
         QTest::addColumn<QString>("genes");

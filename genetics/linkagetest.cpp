@@ -1,0 +1,99 @@
+#include "genetics/linkagetest.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace CrossingOver {
+
+std::optional<IndependenceTest> TestIndependence(const QVector<double>& amounts, const QString& genes) {
+    if (amounts.size() != 4)
+        return std::nullopt;
+    GoodnessOfFit::ExpectedClasses expected;
+    QVector<qint64> observed;
+    for (int i = 0; i < 4; ++i) {
+        const double amount = amounts.at(i);
+        if (!(amount >= 0.0) || amount > double(GoodnessOfFit::MaxCount))
+            return std::nullopt;
+        expected.classes.append({QString::number(i), 0.25});
+        observed.append(qint64(std::llround(amount)));
+    }
+    expected.ratioTotal = 4;
+    GoodnessOfFit::FitResult fit;
+    GoodnessOfFit::Problem problem;
+    if (!GoodnessOfFit::Evaluate(expected, observed, IndependenceAlpha, GoodnessOfFit::MonteCarlo::Never, fit,
+                                 problem))
+        return std::nullopt;
+    IndependenceTest test;
+    test.genes = genes;
+    test.chiSquare = fit.chiSquare;
+    test.degreesOfFreedom = fit.degreesOfFreedom;
+    test.pValue = fit.pValue;
+    const double reciprocalFirst = amounts.at(0) + amounts.at(3);
+    const double reciprocalSecond = amounts.at(1) + amounts.at(2);
+    test.recombinants = std::min(reciprocalFirst, reciprocalSecond);
+    test.parentals = std::max(reciprocalFirst, reciprocalSecond);
+    test.rejected = fit.reject();
+    return test;
+}
+
+QVector<IndependenceTest> PairwiseIndependence(const QVector<double>& amounts, const QStringList& recessiveGenes) {
+    QVector<IndependenceTest> tests;
+    const int genes = recessiveGenes.size();
+    if (genes < 2 || amounts.size() != (1 << genes))
+        return tests;
+    // Class r carries gene g's recessive symbol when bit (genes - 1 - g) of r is set: the first
+    // gene changes slowest.
+    for (int first = 0; first < genes; ++first) {
+        for (int second = first + 1; second < genes; ++second) {
+            QVector<double> pair(4, 0.0);
+            for (int r = 0; r < amounts.size(); ++r) {
+                const int a = (r >> (genes - 1 - first)) & 1;
+                const int b = (r >> (genes - 1 - second)) & 1;
+                pair[a * 2 + b] += amounts.at(r);
+            }
+            const std::optional<IndependenceTest> test =
+                TestIndependence(pair, recessiveGenes.at(first) + recessiveGenes.at(second));
+            if (!test)
+                return {};
+            tests.append(*test);
+        }
+    }
+    return tests;
+}
+
+std::optional<double> Interference(const MapResult& result) {
+    if (result.geneOrder.isEmpty() || !std::isfinite(result.coincidence))
+        return std::nullopt;
+    return 1.0 - result.coincidence;
+}
+
+namespace {
+// Texts in the context "GoodnessOfFit", as the test's other sentences.
+const char* const consistent = QT_TRANSLATE_NOOP("GoodnessOfFit", "consistent with independent assortment");
+const char* const linkedText =
+    QT_TRANSLATE_NOOP("GoodnessOfFit", "linked: recombinants are fewer than independent assortment gives (%1)");
+const char* const unevenText =
+    QT_TRANSLATE_NOOP("GoodnessOfFit", "not 1:1:1:1, but recombinants are not fewer than parentals (%1)");
+const char* const linkedPairsText = QT_TRANSLATE_NOOP("GoodnessOfFit", "linked: %1");
+} // namespace
+
+QString IndependenceVerdict(const IndependenceTest& test, const GoodnessOfFit::Translate& translate) {
+    if (!test.rejected)
+        return translate(consistent);
+    const QString p = test.pValue < 0.001 ? QStringLiteral("p < 0.001")
+                                          : QStringLiteral("p = ") + GoodnessOfFit::FormatPValue(test.pValue);
+    return translate(test.linked() ? linkedText : unevenText).arg(p);
+}
+
+QString PairsVerdict(const QVector<IndependenceTest>& tests, const GoodnessOfFit::Translate& translate) {
+    QStringList linked;
+    for (const IndependenceTest& test : tests)
+        if (test.linked())
+            linked.append(test.genes);
+    if (linked.isEmpty())
+        return translate(consistent);
+    return translate(linkedPairsText).arg(linked.join(QStringLiteral(", ")));
+}
+
+} // namespace CrossingOver

@@ -1,5 +1,6 @@
 #include "genetics/goodnessoffit.h"
 
+#include "genetics/enginemessage.h"
 #include "genetics/multinomial.h"
 #include "genetics/wholeratio.h"
 
@@ -18,7 +19,6 @@ namespace GoodnessOfFit {
 namespace {
 
 // Texts in the context "GoodnessOfFit" (the page translates them, the tool writes them as they are).
-const char* const titleText = QT_TRANSLATE_NOOP("GoodnessOfFit", "Punnett Square Calculator");
 const char* const differText =
     QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts differ from the expected ratio (p = %1 < %2).");
 const char* const agreeText = QT_TRANSLATE_NOOP("GoodnessOfFit", "The counts agree with the expected ratio (p = %1).");
@@ -94,8 +94,8 @@ QString English(const char* source) {
     return QString::fromUtf8(source);
 }
 
-QString ProblemTitle(const Translate& translate) {
-    return translate(titleText);
+QString ProblemTitle() {
+    return QString::fromUtf8(EngineMessages::titleSource(MessageTitle::Page));
 }
 
 QString ProblemText(const Problem& problem, const Translate& translate) {

@@ -65,8 +65,8 @@ QString English(const char* source);
 
 // The message of a problem, its details filled in.
 QString ProblemText(const Problem& problem, const Translate& translate = English);
-// The title of the window the messages belong to.
-QString ProblemTitle(const Translate& translate = English);
+// The title of the window the messages belong to (the Punnett page's), in English.
+QString ProblemTitle();
 
 // A count as typed: a whole number from 0 to MaxCount, blanks around it ignored ("315",
 // "315.0" and "3.15e2" are 315). False with the problem otherwise.

@@ -60,10 +60,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Punnett Square Calculator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The counts differ from the expected ratio (p = %1 &lt; %2).</source>
         <translation type="unfinished"></translation>
     </message>

@@ -60,10 +60,6 @@
         <translation>согласуется с независимым наследованием</translation>
     </message>
     <message>
-        <source>Punnett Square Calculator</source>
-        <translation>Калькулятор решётки Пеннета</translation>
-    </message>
-    <message>
         <source>The counts differ from the expected ratio (p = %1 &lt; %2).</source>
         <translation>Наблюдаемые числа отличаются от ожидаемого расщепления (p = %1 &lt; %2).</translation>
     </message>

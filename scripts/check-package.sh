@@ -5,7 +5,7 @@
 #   Help/, "Traits files/") and the files a Debian system expects beside them;
 # - unpacked into a temporary root (dpkg -x), its punnett prints the version and a cross with
 #   one of its traits files as the built punnett does, and its window program starts;
-# - lintian finds no error (its warnings are printed).
+# - lintian finds no error and no warning (its remarks are printed).
 set -e
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-tests}
@@ -81,8 +81,8 @@ HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/home/config" QT_QPA_PLATFORM=offscreen 
     timeout 5 "$ROOT/root/usr/bin/vexora-punnett-square-calculator" > "$ROOT/gui.log" 2>&1 || code=$?
 [ "$code" -eq 124 ] || { cat "$ROOT/gui.log"; fail "the installed window program ended with $code instead of running"; }
 
-# lintian: no error; warnings and other remarks are printed.
-lintian --info --display-info --fail-on error "$DEB" || fail "lintian finds errors"
+# lintian: no error and no warning; its remarks (I:) are printed.
+lintian --display-info --fail-on error,warning "$DEB" || fail "lintian finds errors or warnings"
 
 [ $status -eq 0 ] && echo "package: ok"
 exit $status

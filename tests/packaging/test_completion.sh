@@ -43,8 +43,8 @@ expect "svg" punnett square --format s
 expect "phenotypes" punnett square --color-by p
 expect "" punnett cross --letters ""
 
-# Everything the tool's help names.
-commands=$("$punnett" --help | sed -n 's/^punnett \([a-z][a-z]*\) .*/\1/p')
+# Everything the tool's help names: each command's usage line starts with "punnett COMMAND".
+commands=$("$punnett" --help | sed -n 's/^[[:space:]]*punnett \([a-z][a-z]*\)\b.*/\1/p' | sort -u)
 [ -n "$commands" ] || fail "punnett --help names no command"
 for command in $commands; do
     offers "$command" punnett ""

@@ -82,7 +82,7 @@ HOME="$ROOT/home" XDG_CONFIG_HOME="$ROOT/home/config" QT_QPA_PLATFORM=offscreen 
 [ "$code" -eq 124 ] || { cat "$ROOT/gui.log"; fail "the installed window program ended with $code instead of running"; }
 
 # lintian: no error and no warning; its remarks (I:) are printed.
-lintian --display-info --fail-on error,warning "$DEB" || fail "lintian finds errors or warnings"
+LC_ALL=C.UTF-8 lintian --display-info --fail-on error,warning "$DEB" || fail "lintian finds errors or warnings"
 
 [ $status -eq 0 ] && echo "package: ok"
 exit $status

@@ -1,5 +1,5 @@
 // Takes the pictures of the README, the manual and the AppStream metadata: the main window off
-// screen at its opening size, in the Fusion style with DejaVu Sans, each page showing its
+// screen at its opening size on a full HD desktop, in the Fusion style with DejaVu Sans, each page showing its
 // example calculated, in English and in Russian. Usage: vexora-screenshots FOLDER
 // Writes FOLDER/PAGE-LANG.png (PAGE: punnett, crossingover, fruitfly, progeny; LANG: en, ru)
 // and exits with 0, or prints what went wrong and exits with 1.
@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QRect>
 #include <QSpinBox>
 #include <QStyleFactory>
 #include <QTableWidget>
@@ -136,6 +137,9 @@ int main(int argc, char* argv[]) {
         VexoraPunnettSquareCalculator window;
         window.setWindowIcon(VexoraPunnettSquareCalculator::applicationIcon());
         child<QAction>(&window, language.action)->trigger();
+        // The off-screen screen is only 800 x 600: place the window as on a full HD desktop,
+        // where it opens at its form's size with the pages whole.
+        window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
         window.show();
         for (int i = 0; i < 4; ++i) {
             child<QAction>(&window, pages[i].action)->trigger();

@@ -2,6 +2,7 @@
 
 #include "genetics/enginemessage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 // The fixed beginnings are those of the engine's messages (enginemessage.cpp).
@@ -69,6 +70,32 @@ const QList<TextEntry>& GeneticObject::TextList(int category) const {
 const QList<PartsEntry>& GeneticObject::PartsList(int category) const {
     static const QList<PartsEntry> none;
     return ValidCategory(category) ? partsLists[category] : none;
+}
+
+QStringList GeneticObject::OffspringParts(const QStringList&, const QStringList&, int) const {
+    return QStringList();
+}
+
+quint32 GeneticObject::OffspringEntry(quint32 first, quint32 second, int category) const {
+    if ((category != Genotypes && category != Phenotypes) || first >= EntryCount(GametesFirst) ||
+        second >= EntryCount(GametesSecond))
+        return 0;
+    const QStringList parts = OffspringParts(partsLists[GametesFirst].at(int(first)).parts,
+                                             partsLists[GametesSecond].at(int(second)).parts, category);
+    const qint64 index = EntryIndexOf(parts, category);
+    return index < 0 ? 0u : quint32(index);
+}
+
+qint64 GeneticObject::EntryIndexOf(const QStringList& parts, int category) const {
+    if (!ValidCategory(category))
+        return -1;
+    const QList<PartsEntry>& list = partsLists[category];
+    const auto it =
+        std::lower_bound(list.cbegin(), list.cend(), parts,
+                         [](const PartsEntry& entry, const QStringList& key) { return entry.parts < key; });
+    if (it == list.cend() || it->parts != parts)
+        return -1;
+    return qint64(it - list.cbegin());
 }
 
 void GeneticObject::Build() {

@@ -101,6 +101,17 @@ public:
     const QList<TextEntry>& TextList(int category) const;
     const QList<PartsEntry>& PartsList(int category) const;
 
+    // The offspring of gamete `first` of the first parent and gamete `second` of the second
+    // (entry indices of categories 1 and 2): the index of its entry in category 3 (genotype)
+    // or 4 (phenotype), the entry the cross counts that pair of gametes under. Used by the
+    // Punnett square, one cell at a time. A model whose entries are not made from pairs of
+    // gametes this way says how it chooses in its own comment. Indices past the gamete lists
+    // and other categories give 0.
+    virtual quint32 OffspringEntry(quint32 first, quint32 second, int category) const;
+    // The position of `parts` among the entries of a category (the order of PartsList), or
+    // -1 when no entry has exactly these parts.
+    qint64 EntryIndexOf(const QStringList& parts, int category) const;
+
     QString FirstText() const { return first; }
     QString SecondText() const { return second; }
     int LettersPerAllele() const { return lettersPerAllele; }
@@ -112,6 +123,13 @@ protected:
                               double& total) = 0;
     virtual void BuildGenotypes() = 0;
     virtual void BuildPhenotypes() = 0;
+
+    // The genotype (category 3) or phenotype (category 4) parts of the offspring of two gametes
+    // given by their parts, by the rule this model builds those lists with; OffspringEntry
+    // finds the entry with these parts. The base gives an empty list (no rule known), for
+    // which OffspringEntry takes the first entry.
+    virtual QStringList OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
+                                       int category) const;
 
     // The whole computation; the last call of every model constructor.
     void Build();

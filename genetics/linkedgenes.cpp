@@ -175,28 +175,58 @@ void LinkedGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QList<
 }
 
 template <typename WritePair>
+QStringList LinkedGenes::CombinePair(const QStringList& g1, const QStringList& g2, WritePair writePair) {
+    QStringList parts;
+    bool inside = false;
+    for (int k = 0; k < g1.size() && k < g2.size(); ++k) {
+        const QString& a = g1.at(k);
+        const QString& b = g2.at(k);
+        if (a == QLatin1String("(") && b == QLatin1String("(")) {
+            inside = true;
+            continue;
+        }
+        if (a == QLatin1String(")") && b == QLatin1String(")"))
+            break;
+        writePair(a, b, inside, parts);
+    }
+    return parts;
+}
+
+template <typename WritePair>
 void LinkedGenes::CombineGametes(const PartsMap& gametes1, const PartsMap& gametes2, PartsMap& offspring,
                                  WritePair writePair) {
-    for (auto it1 = gametes1.cbegin(); it1 != gametes1.cend(); ++it1) {
-        for (auto it2 = gametes2.cbegin(); it2 != gametes2.cend(); ++it2) {
-            const QStringList& g1 = it1.key();
-            const QStringList& g2 = it2.key();
-            QStringList parts;
-            bool inside = false;
-            for (int k = 0; k < g1.size() && k < g2.size(); ++k) {
-                const QString& a = g1.at(k);
-                const QString& b = g2.at(k);
-                if (a == QLatin1String("(") && b == QLatin1String("(")) {
-                    inside = true;
-                    continue;
-                }
-                if (a == QLatin1String(")") && b == QLatin1String(")"))
-                    break;
-                writePair(a, b, inside, parts);
-            }
-            AddFrequency(offspring, parts, it1.value() * it2.value());
-        }
+    for (auto it1 = gametes1.cbegin(); it1 != gametes1.cend(); ++it1)
+        for (auto it2 = gametes2.cbegin(); it2 != gametes2.cend(); ++it2)
+            AddFrequency(offspring, CombinePair(it1.key(), it2.key(), writePair), it1.value() * it2.value());
+}
+
+void LinkedGenes::GenotypePair(const QString& a, const QString& b, bool inside, QStringList& genotype) {
+    if (!inside) {
+        genotype << (a < b ? a : b) << (a < b ? b : a);
+    } else if (NoAllele(a) || NoAllele(b)) {
+        // A missing allele is not written; when both are missing one stands.
+        genotype << (NoAllele(a) ? b : a);
+    } else {
+        genotype << (a < b ? a : b) << (a < b ? b : a);
     }
+}
+
+void LinkedGenes::PhenotypePair(const QString& a, const QString& b, bool inside, QStringList& phenotype) {
+    const QString& shown = a < b ? a : b;
+    const QString& other = a < b ? b : a;
+    if (!inside)
+        phenotype << shown << other; // sex chromosomes show in the phenotype
+    else
+        phenotype << (NoAllele(shown) ? other : shown);
+}
+
+QStringList LinkedGenes::OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
+                                        int category) const {
+    if (category == Genotypes)
+        return CombinePair(gamete1, gamete2, GenotypePair);
+    if (category == Phenotypes)
+        return CombinePair(gamete1, gamete2, PhenotypePair);
+    return QStringList();
 }
 
 void LinkedGenes::BuildGenotypes() {
@@ -205,31 +235,13 @@ void LinkedGenes::BuildGenotypes() {
         !SameShape(shapes[GametesFirst], shapes[GametesSecond]))
         throw GeneticGenesNumberException(both);
 
-    CombineGametes(partsMaps[GametesFirst], partsMaps[GametesSecond], partsMaps[Genotypes],
-                   [](const QString& a, const QString& b, bool inside, QStringList& genotype) {
-                       if (!inside) {
-                           genotype << (a < b ? a : b) << (a < b ? b : a);
-                       } else if (NoAllele(a) || NoAllele(b)) {
-                           // A missing allele is not written; when both are missing one stands.
-                           genotype << (NoAllele(a) ? b : a);
-                       } else {
-                           genotype << (a < b ? a : b) << (a < b ? b : a);
-                       }
-                   });
+    CombineGametes(partsMaps[GametesFirst], partsMaps[GametesSecond], partsMaps[Genotypes], GenotypePair);
     partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);
     totals[Genotypes] = totals[GametesFirst] * totals[GametesSecond];
 }
 
 void LinkedGenes::BuildPhenotypes() {
-    CombineGametes(partsMaps[GametesFirst], partsMaps[GametesSecond], partsMaps[Phenotypes],
-                   [](const QString& a, const QString& b, bool inside, QStringList& phenotype) {
-                       const QString& shown = a < b ? a : b;
-                       const QString& other = a < b ? b : a;
-                       if (!inside)
-                           phenotype << shown << other; // sex chromosomes show in the phenotype
-                       else
-                           phenotype << (NoAllele(shown) ? other : shown);
-                   });
+    CombineGametes(partsMaps[GametesFirst], partsMaps[GametesSecond], partsMaps[Phenotypes], PhenotypePair);
     partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
     totals[Phenotypes] = totals[Genotypes];
     minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);

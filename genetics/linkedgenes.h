@@ -27,19 +27,27 @@ protected:
                       double& total) override;
     void BuildGenotypes() override;
     void BuildPhenotypes() override;
+    QStringList OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
+                               int category) const override;
 
     int intervalCount = 0;
 
 private:
     // Adds `frequency` under both lists with item k exchanged between them.
     static void AddRecombinants(PartsMap& map, QStringList& p1, QStringList& p2, int k, double frequency);
-    // Pairs every gamete of the first parent with every gamete of the second, item by item, and
-    // adds each offspring to `offspring` with the product of its gametes' frequencies. writePair
-    // writes what the offspring carries for the items a and b; `inside` is false for the
-    // sex-chromosome letters before the opening bracket, and the walk ends at the closing one.
+    // The offspring of two gametes, item by item: writePair writes what the offspring carries
+    // for the items a and b; `inside` is false for the sex-chromosome letters before the
+    // opening bracket, and the walk ends at the closing one.
+    template <typename WritePair>
+    static QStringList CombinePair(const QStringList& g1, const QStringList& g2, WritePair writePair);
+    // Pairs every gamete of the first parent with every gamete of the second and adds each
+    // offspring to `offspring` with the product of its gametes' frequencies.
     template <typename WritePair>
     static void CombineGametes(const PartsMap& gametes1, const PartsMap& gametes2, PartsMap& offspring,
                                WritePair writePair);
+    // What the genotype and the phenotype carry for one pair of items.
+    static void GenotypePair(const QString& a, const QString& b, bool inside, QStringList& genotype);
+    static void PhenotypePair(const QString& a, const QString& b, bool inside, QStringList& phenotype);
     // The shape of a parent's chromosomes: the number of items and where "(" stands.
     struct Shape {
         int items = 0;

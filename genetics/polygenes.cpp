@@ -158,4 +158,80 @@ void PolyGenes::BuildPhenotypes() {
     partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
     totals[Phenotypes] = std::ldexp(1.0, 2 * c0 - c2);
     minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);
+    PrepareOffspring(tokens1, tokens2, dominant, c3);
+}
+
+void PolyGenes::PrepareOffspring(const QStringList& tokens1, const QStringList& tokens2,
+                                 const QString& dominant, int c3) {
+    // The genes by what each parent has: heterozygous in both, in one only (the other
+    // homozygous recessive); the rest are settled (c3 always dominant, c4 never).
+    int genes = 0;
+    for (int k = 0; k + 1 < tokens1.size() && k + 1 < tokens2.size(); k += 2) {
+        ++genes;
+        const GeneState state1 = StateOf(tokens1.at(k), tokens1.at(k + 1), dominant);
+        const GeneState state2 = StateOf(tokens2.at(k), tokens2.at(k + 1), dominant);
+        if (state1 == HomozygousDominant || state2 == HomozygousDominant)
+            continue;
+        if (state1 == Heterozygous && state2 == Heterozygous)
+            ++bothHeterozygous;
+        else if (state1 == Heterozygous)
+            ++firstOnlyHeterozygous;
+        else if (state2 == Heterozygous)
+            ++secondOnlyHeterozygous;
+    }
+    sureDominantGenes = c3;
+
+    // Each listed genotype and phenotype by its number of dominant copies (or genes): one
+    // pass over the lists, which are as long as the block allows.
+    const Classes offspring = ClassesOf(PairedTokens(TokensOf(first)) + PairedTokens(TokensOf(second)));
+    const int copies = offspring.h + offspring.hd + offspring.hr;
+    genotypeByDominant.assign(size_t(copies) + 1, -1);
+    for (int e = 0; e < partsLists[Genotypes].size(); ++e) {
+        const int x = int(partsLists[Genotypes].at(e).parts.count(offspring.dominant));
+        if (x <= copies && genotypeByDominant[size_t(x)] < 0)
+            genotypeByDominant[size_t(x)] = e;
+    }
+    phenotypeByDominant.assign(size_t(genes) + 1, -1);
+    for (int e = 0; e < partsLists[Phenotypes].size(); ++e) {
+        const int x = int(partsLists[Phenotypes].at(e).parts.count(dominant));
+        if (x <= genes && phenotypeByDominant[size_t(x)] < 0)
+            phenotypeByDominant[size_t(x)] = e;
+    }
+
+    for (int parent = GametesFirst; parent <= GametesSecond; ++parent) {
+        const Classes own = ClassesOf(PairedTokens(TokensOf(parent == GametesFirst ? first : second)));
+        for (const PartsEntry& gamete : partsLists[parent]) {
+            GameteClass gameteClass;
+            gameteClass.dominantCopies = int(gamete.parts.count(offspring.dominant));
+            if (own.h > 0)
+                gameteClass.dominantShare =
+                    qBound(0.0, double(int(gamete.parts.count(own.dominant)) - own.hd) / own.h, 1.0);
+            gameteClasses[parent].push_back(gameteClass);
+        }
+    }
+}
+
+quint32 PolyGenes::OffspringEntry(quint32 first, quint32 second, int category) const {
+    if ((category != Genotypes && category != Phenotypes) || first >= gameteClasses[GametesFirst].size() ||
+        second >= gameteClasses[GametesSecond].size())
+        return 0;
+    const GameteClass& a = gameteClasses[GametesFirst][first];
+    const GameteClass& b = gameteClasses[GametesSecond][second];
+    // The nearest listed class at or below the count (the lists hold every count the parents
+    // can give; this only guards against texts outside the allele pair).
+    const auto nearest = [](const std::vector<qint64>& byCount, int count) {
+        for (int x = qBound(0, count, int(byCount.size()) - 1); x >= 0; --x)
+            if (byCount[size_t(x)] >= 0)
+                return quint32(byCount[size_t(x)]);
+        for (qint64 entry : byCount)
+            if (entry >= 0)
+                return quint32(entry);
+        return 0u;
+    };
+    if (category == Genotypes)
+        return nearest(genotypeByDominant, a.dominantCopies + b.dominantCopies);
+    const double p = a.dominantShare, q = b.dominantShare;
+    const double expected = sureDominantGenes + bothHeterozygous * (1.0 - (1.0 - p) * (1.0 - q)) +
+                            firstOnlyHeterozygous * p + secondOnlyHeterozygous * q;
+    return nearest(phenotypeByDominant, int(std::floor(expected + 0.5 + 1e-9)));
 }

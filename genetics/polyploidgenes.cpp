@@ -229,6 +229,10 @@ void PolyploidGenes::BuildGenotypes() {
         numbered1.emplace_back(numberOf(g1.first), g1.second);
     for (const auto& g2 : counts2)
         numbered2.emplace_back(numberOf(g2.first), g2.second);
+    for (const auto& g1 : numbered1)
+        gameteNumbers[GametesFirst].push_back(g1.first);
+    for (const auto& g2 : numbered2)
+        gameteNumbers[GametesSecond].push_back(g2.first);
 
     CheckSteps(double(numbered1.size()) * double(numbered2.size()));
     std::map<quint64, double> genotypes;
@@ -252,6 +256,8 @@ void PolyploidGenes::BuildGenotypes() {
     }
 
     double listCost = 0.0;
+    std::vector<std::pair<quint64, QStringList>> partsByNumber;
+    partsByNumber.reserve(genotypes.size());
     for (const auto& genotype : genotypes) {
         QStringList parts;
         quint64 number = genotype.first;
@@ -265,9 +271,44 @@ void PolyploidGenes::BuildGenotypes() {
         if (parts.isEmpty())
             parts.append(QString()); // empty gametes, one of them the empty text
         AddFrequency(partsMaps[Genotypes], parts, genotype.second);
+        partsByNumber.emplace_back(genotype.first, parts);
     }
     partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);
     totals[Genotypes] = totals[GametesFirst] * totals[GametesSecond];
+    genotypeByNumber.reserve(partsByNumber.size());
+    for (const auto& numbered : partsByNumber)
+        genotypeByNumber.emplace_back(numbered.first,
+                                      quint32(qMax<qint64>(0, EntryIndexOf(numbered.second, Genotypes))));
+}
+
+QStringList PolyploidGenes::OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
+                                           int category) const {
+    if (category != Genotypes && category != Phenotypes)
+        return QStringList();
+    QStringList genotype;
+    for (const QStringList* gamete : {&gamete1, &gamete2})
+        for (const QString& part : *gamete)
+            if (!part.isEmpty())
+                genotype.append(part);
+    std::sort(genotype.begin(), genotype.end());
+    if (genotype.isEmpty())
+        genotype.append(QString());
+    return category == Genotypes ? genotype : QStringList{genotype.first()};
+}
+
+quint32 PolyploidGenes::OffspringEntry(quint32 first, quint32 second, int category) const {
+    if ((category != Genotypes && category != Phenotypes) || first >= gameteNumbers[GametesFirst].size() ||
+        second >= gameteNumbers[GametesSecond].size())
+        return GeneticObject::OffspringEntry(first, second, category);
+    const quint64 number = gameteNumbers[GametesFirst][first] + gameteNumbers[GametesSecond][second];
+    const auto it = std::lower_bound(
+        genotypeByNumber.cbegin(), genotypeByNumber.cend(), number,
+        [](const std::pair<quint64, quint32>& entry, quint64 key) { return entry.first < key; });
+    if (it == genotypeByNumber.cend() || it->first != number)
+        return GeneticObject::OffspringEntry(first, second, category);
+    if (category == Genotypes)
+        return it->second;
+    return it->second < phenotypeOfGenotype.size() ? phenotypeOfGenotype[it->second] : 0u;
 }
 
 void PolyploidGenes::BuildPhenotypes() {
@@ -278,4 +319,8 @@ void PolyploidGenes::BuildPhenotypes() {
     partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
     totals[Phenotypes] = totals[Genotypes];
     minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);
+    phenotypeOfGenotype.reserve(size_t(partsLists[Genotypes].size()));
+    for (const PartsEntry& genotype : partsLists[Genotypes])
+        phenotypeOfGenotype.push_back(
+            quint32(qMax<qint64>(0, EntryIndexOf({genotype.parts.at(0)}, Phenotypes))));
 }

@@ -27,25 +27,41 @@ void SimpleGene::BuildGametes(const QString& parent, PartsMap& partsMap, QList<P
     total = partsList.size();
 }
 
+QStringList SimpleGene::Merged(const QStringList& a, const QStringList& b) {
+    // Merge into ascending order; on equal elements the first parent's comes first.
+    QStringList merged;
+    int i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j >= b.size() || (i < a.size() && !(b.at(j) < a.at(i))))
+            merged.append(a.at(i++));
+        else
+            merged.append(b.at(j++));
+    }
+    return merged;
+}
+
+QStringList SimpleGene::Shown(const QStringList& a, const QStringList& b) {
+    QStringList shown;
+    for (int k = 0; k < a.size(); ++k)
+        shown.append(k < b.size() && b.at(k) < a.at(k) ? b.at(k) : a.at(k));
+    return shown;
+}
+
+QStringList SimpleGene::OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
+                                       int category) const {
+    if (category == Genotypes)
+        return Merged(gamete1, gamete2);
+    if (category == Phenotypes)
+        return Shown(gamete1, gamete2);
+    return QStringList();
+}
+
 void SimpleGene::BuildGenotypes() {
     const PartsMap& gametes1 = partsMaps[GametesFirst];
     const PartsMap& gametes2 = partsMaps[GametesSecond];
-    for (auto g1 = gametes1.cbegin(); g1 != gametes1.cend(); ++g1) {
-        for (auto g2 = gametes2.cbegin(); g2 != gametes2.cend(); ++g2) {
-            // Merge into ascending order; on equal elements the first parent's comes first.
-            QStringList merged;
-            const QStringList& a = g1.key();
-            const QStringList& b = g2.key();
-            int i = 0, j = 0;
-            while (i < a.size() || j < b.size()) {
-                if (j >= b.size() || (i < a.size() && !(b.at(j) < a.at(i))))
-                    merged.append(a.at(i++));
-                else
-                    merged.append(b.at(j++));
-            }
-            AddFrequency(partsMaps[Genotypes], merged, g1.value() * g2.value());
-        }
-    }
+    for (auto g1 = gametes1.cbegin(); g1 != gametes1.cend(); ++g1)
+        for (auto g2 = gametes2.cbegin(); g2 != gametes2.cend(); ++g2)
+            AddFrequency(partsMaps[Genotypes], Merged(g1.key(), g2.key()), g1.value() * g2.value());
     partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);
     totals[Genotypes] = totals[GametesFirst] * totals[GametesSecond];
 }
@@ -53,16 +69,9 @@ void SimpleGene::BuildGenotypes() {
 void SimpleGene::BuildPhenotypes() {
     const PartsMap& gametes1 = partsMaps[GametesFirst];
     const PartsMap& gametes2 = partsMaps[GametesSecond];
-    for (auto g1 = gametes1.cbegin(); g1 != gametes1.cend(); ++g1) {
-        for (auto g2 = gametes2.cbegin(); g2 != gametes2.cend(); ++g2) {
-            const QStringList& a = g1.key();
-            const QStringList& b = g2.key();
-            QStringList shown;
-            for (int k = 0; k < a.size(); ++k)
-                shown.append(k < b.size() && b.at(k) < a.at(k) ? b.at(k) : a.at(k));
-            AddFrequency(partsMaps[Phenotypes], shown, g1.value() * g2.value());
-        }
-    }
+    for (auto g1 = gametes1.cbegin(); g1 != gametes1.cend(); ++g1)
+        for (auto g2 = gametes2.cbegin(); g2 != gametes2.cend(); ++g2)
+            AddFrequency(partsMaps[Phenotypes], Shown(g1.key(), g2.key()), g1.value() * g2.value());
     partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
     totals[Phenotypes] = totals[Genotypes];
     minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);

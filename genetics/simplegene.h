@@ -12,4 +12,12 @@ protected:
                       double& total) override;
     void BuildGenotypes() override;
     void BuildPhenotypes() override;
+    QStringList OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
+                               int category) const override;
+
+private:
+    // The genotype: both gametes' alleles in ascending order, the first parent's first on a tie.
+    static QStringList Merged(const QStringList& a, const QStringList& b);
+    // The phenotype: per allele position the allele that sorts first.
+    static QStringList Shown(const QStringList& a, const QStringList& b);
 };

@@ -1,5 +1,6 @@
 #include "genetics/punnettsquare.h"
 
+#include "genetics/combinednumbering.h"
 #include "genetics/combinedresults.h"
 #include "genetics/wholeratio.h"
 
@@ -21,10 +22,14 @@ constexpr quint64 TablePairs = 4096;
 // A lone block with more gamete pairs than this keeps no table and asks its model per cell.
 constexpr quint64 LoneTablePairs = quint64(1) << 20;
 
-quint64 SaturatingProduct(quint64 a, quint64 b) {
-    if (a != 0 && b > std::numeric_limits<quint64>::max() / a)
-        return std::numeric_limits<quint64>::max();
-    return a * b;
+// The numbering of one axis (or of the class keys) with the first block slowest: the
+// combined-result numbering with the blocks taken last first.
+ResultNumbering SlowestFirst(const GeneticModels& models, int category) {
+    std::vector<quint32> radices;
+    radices.reserve(size_t(models.size()));
+    for (int b = models.size() - 1; b >= 0; --b)
+        radices.push_back(models.at(b)->EntryCount(category));
+    return ResultNumbering(std::move(radices));
 }
 
 // Probabilities that differ only by the rounding of a product in another order are equal
@@ -53,12 +58,8 @@ const char* const namingRefusalText = QT_TRANSLATE_NOOP(
 } // namespace
 
 quint64 CellCount(const GeneticModels& models) {
-    quint64 rows = 1, columns = 1;
-    for (const GeneticObjectPtr& model : models) {
-        rows = SaturatingProduct(rows, model->EntryCount(GametesFirst));
-        columns = SaturatingProduct(columns, model->EntryCount(GametesSecond));
-    }
-    return SaturatingProduct(rows, columns);
+    return ResultNumbering::SaturatingProduct(ResultNumbering(models, GametesFirst).Count(),
+                                              ResultNumbering(models, GametesSecond).Count());
 }
 
 EngineMessage SizeRefusal() {
@@ -151,10 +152,13 @@ bool Square::build(const GeneticModels& models, const Options& options, EngineMe
         return true;
     heldModels = models;
 
-    quint64 rowProduct = 1, columnProduct = 1, keyProduct = 1;
+    rowNumbering = SlowestFirst(models, GametesFirst);
+    columnNumbering = SlowestFirst(models, GametesSecond);
+    keyNumbering = SlowestFirst(models, keyCategory);
     blocks.resize(models.size());
     for (int b = models.size() - 1; b >= 0; --b) {
         Block& block = blocks[size_t(b)];
+        const int position = models.size() - 1 - b;
         block.model = models.at(b).get();
         block.rowRadix = block.model->EntryCount(GametesFirst);
         block.columnRadix = block.model->EntryCount(GametesSecond);
@@ -164,16 +168,13 @@ bool Square::build(const GeneticModels& models, const Options& options, EngineMe
             clear();
             return true;
         }
-        block.rowWeight = rowProduct;
-        block.columnWeight = columnProduct;
-        block.keyWeight = keyProduct;
-        rowProduct *= block.rowRadix;
-        columnProduct *= block.columnRadix;
-        keyProduct = SaturatingProduct(keyProduct, block.classRadix);
+        block.rowWeight = rowNumbering.Weight(position);
+        block.columnWeight = columnNumbering.Weight(position);
+        block.keyWeight = keyNumbering.Weight(position);
     }
-    rows = rowProduct;
-    columns = columnProduct;
-    keyCount = keyProduct;
+    rows = rowNumbering.Count();
+    columns = columnNumbering.Count();
+    keyCount = keyNumbering.Count();
 
     if (options.coloring == Coloring::TraitPhenotypes && keyCount > MaxNamedResults) {
         clear();
@@ -237,8 +238,8 @@ void Square::buildGroups() {
 }
 
 quint32 Square::digit(quint64 index, const Block& block, bool row) const {
-    return row ? quint32((index / block.rowWeight) % block.rowRadix)
-               : quint32((index / block.columnWeight) % block.columnRadix);
+    return ResultNumbering::DigitOf(index + 1, row ? block.rowWeight : block.columnWeight,
+                                    row ? block.rowRadix : block.columnRadix);
 }
 
 quint64 Square::groupDigit(quint64 index, const Group& group, bool row) const {
@@ -262,7 +263,7 @@ quint64 Square::classKeyOf(quint64 row, quint64 column, std::vector<quint32>* en
     if (entries) {
         entries->resize(blocks.size());
         for (size_t b = 0; b < blocks.size(); ++b)
-            (*entries)[b] = quint32((key / blocks[b].keyWeight) % blocks[b].classRadix);
+            (*entries)[b] = ResultNumbering::DigitOf(key + 1, blocks[b].keyWeight, blocks[b].classRadix);
     }
     return key;
 }
@@ -317,8 +318,12 @@ void Square::buildLegend(const Options& options) {
         double probability;
         quint64 firstCell; // row x columns + column
     };
+    // The digits of the key numbering, the last block first; entries[b] reads them per block.
+    std::vector<quint32> digits(blocks.size(), 0);
     std::vector<quint32> entries(blocks.size(), 0);
     const auto keyClass = [&]() {
+        for (size_t b = 0; b < blocks.size(); ++b)
+            entries[b] = digits[blocks.size() - 1 - b];
         KeyClass k{1, 1.0, 0};
         quint64 row = 0, column = 0;
         for (size_t b = 0; b < blocks.size(); ++b) {
@@ -332,14 +337,7 @@ void Square::buildLegend(const Options& options) {
         k.firstCell = row * columns + column;
         return k;
     };
-    const auto nextKey = [&]() {
-        for (size_t b = blocks.size(); b-- > 0;) {
-            if (++entries[b] < blocks[b].classRadix)
-                return true;
-            entries[b] = 0;
-        }
-        return false;
-    };
+    const auto nextKey = [&]() { return keyNumbering.Next(digits); };
 
     struct Ranked {
         quint64 id; // the key, or the trait class
@@ -358,7 +356,8 @@ void Square::buildLegend(const Options& options) {
         do {
             parts.clear();
             for (size_t b = 0; b < blocks.size(); ++b)
-                parts.append(blocks[b].model->PartsList(keyCategory).at(int(entries[b])).parts);
+                parts.append(
+                    blocks[b].model->PartsList(keyCategory).at(int(digits[blocks.size() - 1 - b])).parts);
             const QStringList names = namer.NamesOf(parts);
             auto it = classOfNames.find(names);
             if (it == classOfNames.end()) {
@@ -426,7 +425,7 @@ QString Square::className(const SquareClass& entry) const {
         return traitClassNames.value(int(entry.id));
     QString name;
     for (const Block& block : blocks) {
-        const quint32 e = quint32((entry.id / block.keyWeight) % block.classRadix);
+        const quint32 e = ResultNumbering::DigitOf(entry.id + 1, block.keyWeight, block.classRadix);
         name += block.model->TextList(keyCategory).value(int(e)).text;
     }
     return name;

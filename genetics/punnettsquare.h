@@ -1,4 +1,5 @@
 #pragma once
+#include "genetics/combinednumbering.h"
 #include "genetics/geneticobject.h"
 #include "genetics/genotypenotation.h"
 #include "genetics/traitnaming.h"
@@ -149,6 +150,8 @@ private:
     GeneticModels heldModels; // the square keeps its models alive
     std::vector<Block> blocks;
     std::vector<Group> groups;
+    // Rows, columns and class keys, each numbered with the first block slowest.
+    ResultNumbering rowNumbering, columnNumbering, keyNumbering;
     quint64 rows = 0, columns = 0;
     Coloring coloringUsed = Coloring::Phenotypes;
     int keyCategory = Phenotypes;

@@ -53,6 +53,12 @@ const Entry entries[] = {
      QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot find this object!")},
     {MessageId::PhenotypeNotFound, MessageTitle::Page,
      QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Cannot find this phenotype!")},
+    {MessageId::SquareTooLarge, MessageTitle::Page,
+     QT_TRANSLATE_NOOP("PunnettSquareCalculator",
+                       "The Punnett square has more than 2147483647 cells and cannot be drawn")},
+    {MessageId::SquareTooManyToName, MessageTitle::Page,
+     QT_TRANSLATE_NOOP("PunnettSquareCalculator",
+                       "The Punnett square cannot be coloured by traits phenotypes of more than 4194304 results")},
     {MessageId::UnexpectedError, MessageTitle::Page,
      QT_TRANSLATE_NOOP("PunnettSquareCalculator", "Unexpected error")},
 };

@@ -38,6 +38,10 @@ enum class MessageId {
     CannotSimulatePhenotypes,
     ObjectNotFound,
     PhenotypeNotFound,
+    // The Punnett square has more cells than it draws (2147483647).
+    SquareTooLarge,
+    // Trait-phenotype colours of a square whose results are too many to name (4194304).
+    SquareTooManyToName,
     UnexpectedError, // the last identifier
 };
 

@@ -4,7 +4,6 @@
 #include "genetics/combinedresults.h"
 #include "genetics/wholeratio.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -49,12 +48,6 @@ struct EntryStats {
     std::vector<quint32> firstRow, firstColumn; // the first cell reading row by row
 };
 
-const char* const sizeRefusalText = QT_TRANSLATE_NOOP(
-    "PunnettSquareCalculator", "The Punnett square has more than 2147483647 cells and cannot be drawn");
-const char* const namingRefusalText = QT_TRANSLATE_NOOP(
-    "PunnettSquareCalculator",
-    "The Punnett square cannot be coloured by traits phenotypes of more than 4194304 results");
-
 } // namespace
 
 quint64 CellCount(const GeneticModels& models) {
@@ -63,13 +56,11 @@ quint64 CellCount(const GeneticModels& models) {
 }
 
 EngineMessage SizeRefusal() {
-    return {QCoreApplication::translate("PunnettSquareCalculator", "Punnett Square Calculator"),
-            QCoreApplication::translate("PunnettSquareCalculator", sizeRefusalText)};
+    return EngineMessage(MessageId::SquareTooLarge);
 }
 
 EngineMessage NamingRefusal() {
-    return {QCoreApplication::translate("PunnettSquareCalculator", "Punnett Square Calculator"),
-            QCoreApplication::translate("PunnettSquareCalculator", namingRefusalText)};
+    return EngineMessage(MessageId::SquareTooManyToName);
 }
 
 int FixedPaletteSize() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "genetics/combinednumbering.h"
 #include "genetics/geneticobject.h"
+#include "genetics/enginemessage.h"
 #include "genetics/genotypenotation.h"
 #include "genetics/traitnaming.h"
 
@@ -74,7 +75,7 @@ constexpr quint64 MaxNamedResults = quint64(1) << 22;
 quint64 CellCount(const GeneticModels& models);
 
 // The refusal of a square of more than MaxCells cells, and of trait-phenotype colours for
-// more than MaxNamedResults results; the text is translated in the Punnett page's context.
+// more than MaxNamedResults results.
 EngineMessage SizeRefusal();
 EngineMessage NamingRefusal();
 

@@ -301,6 +301,13 @@
     </message>
     <message>
         <source>Cancel</source>
+    </message>
+    <message>
+        <source>The Punnett square has more than 2147483647 cells and cannot be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Punnett square cannot be coloured by traits phenotypes of more than 4194304 results</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -303,5 +303,13 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>The Punnett square has more than 2147483647 cells and cannot be drawn</source>
+        <translation>Решётка Пеннета содержит более 2147483647 клеток, её нельзя построить</translation>
+    </message>
+    <message>
+        <source>The Punnett square cannot be coloured by traits phenotypes of more than 4194304 results</source>
+        <translation>Решётку Пеннета нельзя раскрасить по признакам, если результатов больше 4194304</translation>
+    </message>
 </context>
 </TS>

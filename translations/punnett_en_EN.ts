@@ -301,6 +301,7 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The Punnett square has more than 2147483647 cells and cannot be drawn</source>

@@ -1,7 +1,8 @@
 // Trait phenotypes of a large cross: twelve heterozygous genes crossed with themselves give
 // 531441 genotypes, each named after a traits file with one gene group per gene (4096 trait
-// phenotypes), then found and saved with their genotype lines.
-// The counters report the resident memory after naming and the peak of the process.
+// phenotypes), then found and saved with their genotype lines. Listing the same genotypes
+// (the saved block of type Genotypes) is the yardstick: naming should take at most twice as
+// long. The counters report the resident memory after naming and the peak of the process.
 #include "bench/nulldevice.h"
 #include "genetics/punnettcalculation.h"
 #include "genetics/traitsfile.h"
@@ -85,6 +86,23 @@ void BM_NameTraitPhenotypes(benchmark::State& state) {
     state.counters["peak_MiB"] = StatusMiB("VmHWM");
 }
 BENCHMARK(BM_NameTraitPhenotypes)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the saved block of the same 531441 genotypes, as `--type genotypes` lists it.
+void BM_ListGenotypes(benchmark::State& state) {
+    PunnettCalculation calculation;
+    PunnettInputs inputs = Inputs();
+    inputs.resultType = Genotypes;
+    Prepare(calculation, inputs);
+    NullDevice device;
+    for (auto _ : state) {
+        QTextStream out(&device);
+        out.setCodec("UTF-8");
+        calculation.writeBlock(out, false);
+        out.flush();
+    }
+    state.SetItemsProcessed(state.iterations() * 531441);
+}
+BENCHMARK(BM_ListGenotypes)->Unit(benchmark::kMillisecond);
 
 // The saved block with every genotype line under its phenotype: 4096 + 531441 lines.
 void BM_WriteWithGenotypes(benchmark::State& state) {

@@ -178,19 +178,9 @@ bool PunnettCalculation::prepareTraitPhenotypes(const PunnettInputs& inputs) {
     }
     if (!traitPhenotypesBuilt || traitCategory != resultCategory) {
         traitPhenotypesBuilt = false;
-        const int category = resultCategory;
-        const GeneticModels& models = modelList;
-        const Traits::CombinedResultSource source = [category, &models](quint64 index) {
-            GeneticResult::ResultFenotypes result(index, category);
-            ApplyAll(result, models);
-            Traits::CombinedResult combined;
-            combined.text = std::move(result.text);
-            combined.parts = std::move(result.geneParts);
-            combined.probability = result.probability;
-            return combined;
-        };
         EngineMessage message;
-        if (!Traits::FillTraitPhenotypes(traitTable, unique, source, traitData, message)) {
+        if (!Traits::FillTraitPhenotypes(traitTable, modelList, resultCategory, traitData, message,
+                                         namingProgress)) {
             lastMessages.append(message);
             lastMessages.append(initRefusal());
             return false;
@@ -345,33 +335,28 @@ PunnettCalculation::TraitFindOutcome PunnettCalculation::findTraitPhenotype(cons
     if (!prepared || type != TraitsPhenotypes)
         return outcome;
     const QStringList query = Traits::TraitFindQuery(chosenTraits, wildType);
-    const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(query);
-    if (genotypes == traitData.traitPhenotypeGenotypes.constEnd())
+    const int position = traitData.PositionOf(query);
+    if (position < 0)
         return outcome;
     if (simulatedView) {
         if (!simulated)
             return outcome;
-        const QList<Traits::TraitPhenotypeEntry>& phenotypes = traitData.traitPhenotypes;
-        int position = -1;
-        for (int p = 0; p < phenotypes.size() && position < 0; ++p)
-            if (phenotypes.at(p).names == query)
-                position = p;
-        if (position < 0)
-            return outcome;
         const qint32 c = traitCounts.at(size_t(position));
-        outcome.genotypes = Traits::SimulatedTraitGenotypeRows(*genotypes, total, c, simulatedSample);
+        outcome.genotypes = Traits::SimulatedTraitGenotypeRows(traitGenotypesAt(position), total, c, simulatedSample);
         outcome.frequency = double(c) / double(simulatedSample);
         outcome.ratio = c;
     } else {
-        const auto probability = traitData.phenotypeProbabilities.constFind(query);
-        if (probability == traitData.phenotypeProbabilities.constEnd())
-            return outcome;
-        outcome.genotypes = Traits::TraitGenotypeRows(*genotypes, total);
-        outcome.frequency = *probability;
-        outcome.ratio = *probability * total;
+        const double probability = traitData.traitPhenotypes.at(position).probability;
+        outcome.genotypes = Traits::TraitGenotypeRows(traitGenotypesAt(position), total);
+        outcome.frequency = probability;
+        outcome.ratio = probability * total;
     }
     outcome.found = true;
     return outcome;
+}
+
+Traits::TraitGenotypeList PunnettCalculation::traitGenotypesAt(int position) const {
+    return Traits::GenotypesOf(traitData, position, modelList, traitCategory);
 }
 
 QString PunnettCalculation::heading() const {

@@ -80,6 +80,11 @@ public:
     // The simulator's progress (counter values); also called now and then while the drawn
     // sample is handed out to the results, so the page can let pending events run.
     void setSimulationProgress(RandomSimulator::ProgressHook hook) { simulationProgress = std::move(hook); }
+    // The progress of naming the trait phenotypes (how many results are named, of how many).
+    // Either hook may throw CalculationCancelled (genetics/cancellation.h) to stop prepare(),
+    // which passes it on and leaves the calculation half prepared: a caller that stops a
+    // preparation prepares a copy and keeps the original.
+    void setNamingProgress(Traits::NamingProgress hook) { namingProgress = std::move(hook); }
 
     bool prepare(const PunnettInputs& inputs);
     QList<EngineMessage> messages() const { return lastMessages; }
@@ -146,7 +151,10 @@ public:
     TraitFindOutcome findTraitPhenotype(const QStringList& chosenTraits, bool simulatedView) const;
     QString wildTypeTrait() const { return wildType; }
     // The trait phenotypes of the last type-5 preparation.
-    const Traits::TraitPhenotypeData& traitPhenotypeData() const { return traitData; }
+    const Traits::CrossTraitPhenotypes& traitPhenotypeData() const { return traitData; }
+    // The genotypes of the trait phenotype at `position` (in the order of traitPhenotypeData()),
+    // with their texts and probabilities; empty for no such position.
+    Traits::TraitGenotypeList traitGenotypesAt(int position) const;
 
     // The saved block, written one result at a time ("\n" line ends) by ResultWriter
     // (genetics/resultwriter.h).
@@ -185,6 +193,7 @@ private:
 
     RandomSimulator simulator;
     RandomSimulator::ProgressHook simulationProgress;
+    Traits::NamingProgress namingProgress;
     bool simulated = false;
     qint32 simulatedSample = 0;
     std::vector<std::pair<quint64, qint32>> simulatedCounts; // (index, count > 0), highest index first
@@ -200,6 +209,6 @@ private:
     QString wildType;
     Traits::TraitTable traitTable;
     QList<QStringList> traitNamesPerGene;
-    Traits::TraitPhenotypeData traitData;
+    Traits::CrossTraitPhenotypes traitData;
     std::vector<qint32> traitCounts; // simulated count per trait phenotype position
 };

@@ -47,8 +47,7 @@ void AppendShare(const PunnettCalculation& calculation, QString& line, NumberFor
 
 SaveOutcome WriteTraitLines(const PunnettCalculation& calculation, QTextStream& out, bool simulatedView,
                             const PunnettCalculation::SaveProgressHook& progress) {
-    const Traits::TraitPhenotypeData& traitData = calculation.traitPhenotypeData();
-    const QList<Traits::TraitPhenotypeEntry>& phenotypes = traitData.traitPhenotypes;
+    const QList<Traits::TraitPhenotypeEntry>& phenotypes = calculation.traitPhenotypeData().traitPhenotypes;
     const quint64 count = quint64(phenotypes.size());
     const quint64 step = PunnettCalculation::saveProgressStep(count);
     const double total = calculation.totalCount();
@@ -67,15 +66,14 @@ SaveOutcome WriteTraitLines(const PunnettCalculation& calculation, QTextStream& 
                     simulatedView ? std::optional<qint32>(c) : std::nullopt);
         out << line;
         if (calculation.savesWithGenotypes()) {
-            const auto genotypes = traitData.traitPhenotypeGenotypes.constFind(entry.names);
-            if (genotypes != traitData.traitPhenotypeGenotypes.constEnd()) {
-                const QVector<Traits::TraitGenotypeRow> rows =
-                    simulatedView ? Traits::SimulatedTraitGenotypeRows(*genotypes, total, c,
-                                                                       calculation.simulatedSampleSize())
-                                  : Traits::TraitGenotypeRows(*genotypes, total);
-                for (const Traits::TraitGenotypeRow& row : rows)
-                    WriteTraitGenotypeLine(out, row);
-            }
+            // The genotypes' texts are built here, one phenotype at a time.
+            const Traits::TraitGenotypeList genotypes = calculation.traitGenotypesAt(q);
+            const QVector<Traits::TraitGenotypeRow> rows =
+                simulatedView
+                    ? Traits::SimulatedTraitGenotypeRows(genotypes, total, c, calculation.simulatedSampleSize())
+                    : Traits::TraitGenotypeRows(genotypes, total);
+            for (const Traits::TraitGenotypeRow& row : rows)
+                WriteTraitGenotypeLine(out, row);
         }
         ++written;
         if (++sinceUpdate == step) {

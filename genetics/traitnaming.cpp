@@ -1,9 +1,13 @@
 #include "genetics/traitnaming.h"
 
+#include <QHash>
 #include <QVarLengthArray>
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace Traits {
 
@@ -24,105 +28,6 @@ bool ReadsAsNumber(const QString& trait, double& number) {
     number = trait.toDouble(&ok);
     return ok;
 }
-
-namespace {
-
-// The rules of the table with their numeric reading done once, for walks over many results.
-struct PreparedRule {
-    const TraitRule* rule;
-    bool numeric;
-    double number;
-};
-using PreparedTable = QVector<QVector<PreparedRule>>;
-
-PreparedTable Prepare(const TraitTable& table) {
-    PreparedTable prepared;
-    prepared.reserve(table.size());
-    for (const TraitGroup& group : table) {
-        QVector<PreparedRule> rules;
-        rules.reserve(group.size());
-        for (const TraitRule& rule : group) {
-            PreparedRule p{&rule, false, 0.0};
-            p.numeric = ReadsAsNumber(rule.trait, p.number);
-            rules.append(p);
-        }
-        prepared.append(rules);
-    }
-    return prepared;
-}
-
-bool SameText(const QString* a, const QString& b) {
-    return a != nullptr && (a == &b || *a == b);
-}
-
-QStringList NamesOf(const PreparedTable& table, const GeneParts& parts) {
-    const int groupCount = table.size();
-    // Per group the name and the sum it gives; a name or a sum already given by an earlier
-    // group is shown there only. Each group gives at most one of each, so where a group
-    // gives both, its sum is shown. Names point into the table (this runs once per combined
-    // result of the cross, so nothing is copied or allocated for the usual few groups).
-    QVarLengthArray<const QString*, 32> named(groupCount);
-    std::fill(named.begin(), named.end(), nullptr);
-    QVarLengthArray<QString, 32> numbers(groupCount);
-    const QString* lastMatched = nullptr;
-    const QString* overridingName = nullptr;
-    bool found = false;
-
-    for (int g = 0; g < groupCount; ++g) {
-        const bool last = g == groupCount - 1;
-        const bool foundBefore = found;
-        const QString* name = nullptr;
-        double sum = 0.0;
-        bool overriding = false;
-        for (const PreparedRule& p : table[g]) {
-            if (p.numeric) {
-                sum += NumericTraitValue(parts, *p.rule, p.number);
-                continue;
-            }
-            const QString& trait = p.rule->trait;
-            if (!trait.isEmpty() && RuleMatches(parts, *p.rule, last, foundBefore)) {
-                if (!SameText(lastMatched, trait))
-                    name = &trait;
-                lastMatched = &trait;
-                overriding = trait.startsWith(QLatin1Char('!'));
-                break;
-            }
-            overriding = false;
-        }
-        if (name != nullptr) {
-            if (overriding) {
-                overridingName = name;
-                break;
-            }
-            if (std::none_of(named.begin(), named.end(),
-                             [name](const QString* n) { return SameText(n, *name); }))
-                named[g] = name;
-            found = true;
-        }
-        if (sum != 0.0) {
-            const QString text = QString::number(sum, 'g', 6);
-            if (std::find(numbers.begin(), numbers.end(), text) == numbers.end())
-                numbers[g] = text;
-        }
-    }
-
-    QStringList names;
-    // An overriding trait replaces the names found so far; the sums already made stay
-    // after it. (Putting it in the first group's place would let a sum of the first group
-    // hide it.)
-    if (overridingName != nullptr)
-        names.append(*overridingName);
-    for (int g = 0; g < groupCount; ++g) {
-        if (!numbers[g].isEmpty())
-            names.append(numbers[g]);
-        else if (overridingName == nullptr && named[g] != nullptr)
-            names.append(*named[g]);
-    }
-    return names;
-}
-
-
-} // namespace
 
 bool RuleMatches(const GeneParts& parts, const TraitRule& rule, bool last, bool foundBefore) {
     if (rule.alleleCounts.isEmpty())
@@ -178,20 +83,551 @@ double NumericTraitValue(const GeneParts& parts, const TraitRule& rule, double n
     return number * occurrences;
 }
 
-QStringList TraitNamesOf(const TraitTable& traitTable, const GeneParts& parts) {
-    return NamesOf(Prepare(traitTable), parts);
+// ---------------------------------------------------------------------------------------
+// The compiled rules
+
+namespace {
+
+void SetBit(quint64* words, qint64 bit) {
+    words[bit / 64] |= quint64(1) << (bit % 64);
 }
 
-struct TraitNamer::Prepared {
-    PreparedTable table;
+bool Covers(const quint64* have, const quint64* mask, int words) {
+    for (int w = 0; w < words; ++w) {
+        if ((have[w] & mask[w]) != mask[w])
+            return false;
+    }
+    return true;
+}
+
+// destination = (source << shift) | (1 << shift), within `words` words.
+void ShiftAndMark(const quint64* source, quint64* destination, int words, qint64 shift) {
+    std::fill(destination, destination + words, quint64(0));
+    if (shift >= qint64(words) * 64)
+        return;
+    const int wordShift = int(shift / 64);
+    const int bitShift = int(shift % 64);
+    for (int i = words - 1; i >= wordShift; --i) {
+        quint64 value = source[i - wordShift] << bitShift;
+        if (bitShift != 0 && i - wordShift - 1 >= 0)
+            value |= source[i - wordShift - 1] >> (64 - bitShift);
+        destination[i] = value;
+    }
+    destination[wordShift] |= quint64(1) << bitShift;
+}
+
+} // namespace
+
+struct TraitRuleSet::Compiled {
+    // What one parts list holds of the rules' tokens.
+    struct ListFacts {
+        QVarLengthArray<quint64, 2> present;        // one bit per token
+        QVarLengthArray<QPair<int, int>, 4> counts; // (counted token, occurrences), occurrences > 0
+    };
+
+    // The tokens the rules name ("*" and "<*>" aside), each a bit of the presence masks.
+    QHash<QString, int> tokens;
+    int words = 0;
+    // Tokens whose occurrences are counted (the first token of a numeric rule, a token a rule
+    // needs more than once), each with its place among the counts of a fold.
+    std::vector<int> countedOf; // per token: its counted place, or -1
+    int counted = 0;
+    // Per counted token, where its reachable running counts start in a fold and how many
+    // words they take (none for a token no rule needs more than once).
+    std::vector<int> reachStart, reachWords;
+    int reach = 0;
+    // Count conditions: the running count of counted token `counted` equals `count` after
+    // some list (`count` whole; a rule asking for a count that is not whole never holds).
+    struct Condition {
+        int counted;
+        qint64 count;
+        bool whole;
+    };
+    std::vector<Condition> conditions;
+
+    enum class NumericKind { Nothing, Number, PerOccurrence };
+    struct Rule {
+        bool numeric = false;
+        // A numeric rule adds nothing, its number, or its number per occurrence of a token.
+        NumericKind numericKind = NumericKind::Nothing;
+        double number = 0.0;
+        int countedToken = -1;
+        // A named rule: its trait's text id, where its masks start in `masks` (presence masks
+        // of `words` words) and its count conditions in `ruleConditions`.
+        int trait = -1;
+        bool overriding = false;
+        bool never = false; // no allele at all
+        bool wild = false;  // needs "+" or "<+>" in every list, in the last group only
+        bool needsAny = false;
+        size_t anyMask = 0, wildMask = 0;
+        int firstCondition = 0, conditionCount = 0;
+    };
+    std::vector<Rule> rules;     // all groups' rules, group after group
+    std::vector<int> groupStart; // the first rule of each group, and the end
+    std::vector<quint64> masks;
+    std::vector<int> ruleConditions;
+    std::vector<quint64> groupTokens; // per group, `words` words: the tokens its rules read
+    bool lastGroupWild = false;       // the last group has a rule with "+" or "<+>"
+
+    // Texts of the names: trait names, then the sums as they are met.
+    QHash<QString, int> textIds;
+    QVector<QString> texts;
+    QHash<quint64, int> sumIds; // the bits of a sum -> the id of its text
+    // Per text, the last naming that showed it as a name or as a sum (each is shown once).
+    std::vector<quint32> namedIn, summedIn;
+    quint32 naming = 0;
+
+    // A fold: what the lists from one onwards hold, `stride` words laid out as presence in
+    // some list (words), presence in every list (words), occurrences per counted token, and
+    // the running counts that can be reached from the first of the lists (reach words).
+    int stride = 0;
+    int AllAt() const { return words; }
+    int OccurrencesAt() const { return 2 * words; }
+    int ReachAt() const { return 2 * words + counted; }
+
+    // The fold of no list.
+    void Empty(quint64* fold) const {
+        std::fill(fold, fold + words, quint64(0));
+        std::fill(fold + AllAt(), fold + AllAt() + words, ~quint64(0));
+        std::fill(fold + OccurrencesAt(), fold + stride, quint64(0));
+    }
+
+    // The fold of one more list in front of those folded in `below`.
+    void FoldIn(const quint64* below, const ListFacts& facts, quint64* fold) const {
+        for (int w = 0; w < words; ++w) {
+            fold[w] = below[w] | facts.present[w];
+            fold[AllAt() + w] = below[AllAt() + w] & facts.present[w];
+        }
+        std::copy(below + OccurrencesAt(), below + OccurrencesAt() + counted, fold + OccurrencesAt());
+        // A running count from this list on is this list's count, or it plus one from the
+        // next list on.
+        for (int t = 0; t < counted; ++t) {
+            const int at = ReachAt() + reachStart[size_t(t)];
+            for (int w = 0; w < reachWords[size_t(t)]; ++w)
+                fold[at + w] = below[at + w];
+            if (reachWords[size_t(t)] > 0)
+                fold[at] |= 1u;
+        }
+        for (const QPair<int, int>& entry : facts.counts) {
+            fold[OccurrencesAt() + entry.first] += quint64(entry.second);
+            const int at = ReachAt() + reachStart[size_t(entry.first)];
+            if (reachWords[size_t(entry.first)] > 0)
+                ShiftAndMark(below + at, fold + at, reachWords[size_t(entry.first)], entry.second);
+        }
+    }
+
+    bool ConditionMet(const quint64* fold, int condition) const {
+        const Condition& c = conditions[size_t(condition)];
+        if (!c.whole || c.count >= qint64(reachWords[size_t(c.counted)]) * 64)
+            return false;
+        const quint64* reached = fold + ReachAt() + reachStart[size_t(c.counted)];
+        return (reached[c.count / 64] >> (c.count % 64)) & 1u;
+    }
+
+    // What one group gives a result: the trait of its first matching named rule (or -1),
+    // whether that trait overrides, and the text of its sum (or -1 for a sum of 0).
+    struct Outcome {
+        int trait = -1;
+        bool overriding = false;
+        int sum = -1;
+    };
+
+    Outcome Evaluate(int group, const quint64* fold, bool last, bool foundBefore) {
+        Outcome outcome;
+        double sum = 0.0;
+        const quint64* maskWords = masks.data();
+        const Rule* rule = rules.data() + groupStart[size_t(group)];
+        const Rule* const end = rules.data() + groupStart[size_t(group) + 1];
+        for (; rule != end; ++rule) {
+            if (rule->numeric) {
+                switch (rule->numericKind) {
+                case NumericKind::Nothing:
+                    sum += 0.0;
+                    break;
+                case NumericKind::Number:
+                    sum += rule->number;
+                    break;
+                case NumericKind::PerOccurrence:
+                    sum += rule->number * int(fold[OccurrencesAt() + rule->countedToken]);
+                    break;
+                }
+                continue;
+            }
+            if (rule->never)
+                continue;
+            if (rule->wild && !(last && !foundBefore && Covers(fold + AllAt(), maskWords + rule->wildMask, words)))
+                continue;
+            if (rule->needsAny && !Covers(fold, maskWords + rule->anyMask, words))
+                continue;
+            bool met = true;
+            for (int i = 0; i < rule->conditionCount && met; ++i)
+                met = ConditionMet(fold, ruleConditions[size_t(rule->firstCondition + i)]);
+            if (!met)
+                continue;
+            outcome.trait = rule->trait;
+            outcome.overriding = rule->overriding;
+            break;
+        }
+        if (sum != 0.0)
+            outcome.sum = SumText(sum);
+        return outcome;
+    }
+
+    // The names from the groups' outcomes. The last group, when it has a wild-type rule, is
+    // looked at here: whether a group before it gave a name decides it.
+    void Combine(const Outcome* outcomes, const quint64* fold, NameIds& ids) {
+        const int groupCount = int(groupStart.size()) - 1;
+        QVarLengthArray<int, 32> named(groupCount);
+        QVarLengthArray<int, 32> numbers(groupCount);
+        std::fill(named.begin(), named.end(), -1);
+        std::fill(numbers.begin(), numbers.end(), -1);
+        if (++naming == 0) {
+            std::fill(namedIn.begin(), namedIn.end(), 0u);
+            std::fill(summedIn.begin(), summedIn.end(), 0u);
+            naming = 1;
+        }
+        // A trait matched by the group just before gives no name again (it is shown once
+        // anyway), and a trait starting with "!" replaces the names and ends the naming.
+        int lastMatched = -1;
+        int overridingName = -1;
+        bool found = false;
+        for (int g = 0; g < groupCount; ++g) {
+            const bool last = g == groupCount - 1;
+            const Outcome outcome = last && lastGroupWild ? Evaluate(g, fold, true, found) : outcomes[g];
+            int name = -1;
+            if (outcome.trait >= 0) {
+                if (lastMatched != outcome.trait)
+                    name = outcome.trait;
+                lastMatched = outcome.trait;
+            }
+            if (name >= 0) {
+                if (outcome.overriding) {
+                    overridingName = name;
+                    break;
+                }
+                if (namedIn[size_t(name)] != naming) {
+                    namedIn[size_t(name)] = naming;
+                    named[g] = name;
+                }
+                found = true;
+            }
+            if (outcome.sum >= 0 && summedIn[size_t(outcome.sum)] != naming) {
+                summedIn[size_t(outcome.sum)] = naming;
+                numbers[g] = outcome.sum;
+            }
+        }
+        ids.clear();
+        if (overridingName >= 0)
+            ids.append(overridingName);
+        for (int g = 0; g < groupCount; ++g) {
+            if (numbers[g] >= 0)
+                ids.append(numbers[g]);
+            else if (overridingName < 0 && named[g] >= 0)
+                ids.append(named[g]);
+        }
+    }
+
+    int TokenOf(const QString& allele) {
+        auto it = tokens.constFind(allele);
+        if (it != tokens.constEnd())
+            return *it;
+        const int token = tokens.size();
+        tokens.insert(allele, token);
+        countedOf.push_back(-1);
+        return token;
+    }
+    int CountedOf(int token) {
+        if (countedOf[size_t(token)] < 0)
+            countedOf[size_t(token)] = counted++;
+        return countedOf[size_t(token)];
+    }
+    int TextOf(const QString& text) {
+        auto it = textIds.constFind(text);
+        if (it != textIds.constEnd())
+            return *it;
+        const int id = texts.size();
+        textIds.insert(text, id);
+        texts.append(text);
+        namedIn.push_back(0);
+        summedIn.push_back(0);
+        return id;
+    }
+    int SumText(double sum) {
+        quint64 bits = 0;
+        std::memcpy(&bits, &sum, sizeof bits);
+        auto it = sumIds.constFind(bits);
+        if (it != sumIds.constEnd())
+            return *it;
+        const int id = TextOf(QString::number(sum, 'g', 6));
+        sumIds.insert(bits, id);
+        return id;
+    }
+
+    ListFacts FactsOf(const QStringList& parts) const {
+        ListFacts facts;
+        facts.present.resize(words);
+        std::fill(facts.present.begin(), facts.present.end(), quint64(0));
+        for (const QString& part : parts) {
+            const auto it = tokens.constFind(part);
+            if (it == tokens.constEnd())
+                continue;
+            SetBit(facts.present.data(), *it);
+            const int place = countedOf[size_t(*it)];
+            if (place < 0)
+                continue;
+            auto known = std::find_if(facts.counts.begin(), facts.counts.end(),
+                                      [place](const QPair<int, int>& entry) { return entry.first == place; });
+            if (known != facts.counts.end())
+                ++known->second;
+            else
+                facts.counts.append(qMakePair(place, 1));
+        }
+        return facts;
+    }
 };
 
-TraitNamer::TraitNamer(const TraitTable& traitTable) : prepared(new Prepared{Prepare(traitTable)}) {}
+TraitRuleSet::TraitRuleSet(const TraitTable& traitTable) : compiled(new Compiled) {
+    Compiled& c = *compiled;
+    // Tokens and count conditions first, so that every mask has its final width.
+    struct Pending {
+        QVector<int> any, wild, tokens;
+        QVector<QPair<int, double>> conditions; // (counted token, count)
+    };
+    std::vector<Pending> pending;
+    for (const TraitGroup& group : traitTable) {
+        c.groupStart.push_back(int(c.rules.size()));
+        for (const TraitRule& source : group) {
+            Compiled::Rule rule;
+            Pending p;
+            rule.numeric = ReadsAsNumber(source.trait, rule.number);
+            if (rule.numeric) {
+                if (!source.alleleCounts.isEmpty()) {
+                    const QString& first = source.alleleCounts.firstKey();
+                    if (IsAnyAllele(first)) {
+                        rule.numericKind = Compiled::NumericKind::Number;
+                    } else {
+                        rule.numericKind = Compiled::NumericKind::PerOccurrence;
+                        const int token = c.TokenOf(first);
+                        rule.countedToken = c.CountedOf(token);
+                        p.tokens.append(token);
+                    }
+                }
+            } else {
+                rule.trait = c.TextOf(source.trait);
+                rule.overriding = source.trait.startsWith(QLatin1Char('!'));
+                rule.never = source.alleleCounts.isEmpty();
+                for (auto it = source.alleleCounts.cbegin(); it != source.alleleCounts.cend(); ++it) {
+                    const QString& allele = it.key();
+                    if (IsAnyAllele(allele))
+                        continue;
+                    const int token = c.TokenOf(allele);
+                    p.tokens.append(token);
+                    if (IsWildTypeAllele(allele)) {
+                        rule.wild = true;
+                        p.wild.append(token);
+                    } else if (it.value() > 1.0) {
+                        p.conditions.append(qMakePair(c.CountedOf(token), it.value()));
+                    } else {
+                        p.any.append(token);
+                    }
+                }
+            }
+            c.rules.push_back(rule);
+            pending.push_back(p);
+        }
+    }
+    c.groupStart.push_back(int(c.rules.size()));
+    const int groupCount = int(c.groupStart.size()) - 1;
+
+    // The running counts a token's conditions ask for: enough words to hold the largest.
+    c.reachWords.assign(size_t(c.counted), 0);
+    for (const Pending& p : pending) {
+        for (const QPair<int, double>& condition : p.conditions) {
+            // A count beyond what a result can hold never holds; so many words are not kept.
+            const double largest = std::min(condition.second, 64.0 * 1024.0);
+            const int words = int(largest) / 64 + 1;
+            c.reachWords[size_t(condition.first)] = std::max(c.reachWords[size_t(condition.first)], words);
+        }
+    }
+    for (int t = 0; t < c.counted; ++t) {
+        c.reachStart.push_back(c.reach);
+        c.reach += c.reachWords[size_t(t)];
+    }
+    c.words = (c.tokens.size() + 63) / 64;
+    c.stride = 2 * c.words + c.counted + c.reach;
+
+    for (size_t r = 0; r < c.rules.size(); ++r) {
+        Compiled::Rule& rule = c.rules[r];
+        if (rule.numeric)
+            continue;
+        const Pending& p = pending[r];
+        rule.anyMask = c.masks.size();
+        c.masks.resize(c.masks.size() + size_t(c.words), 0);
+        rule.wildMask = c.masks.size();
+        c.masks.resize(c.masks.size() + size_t(c.words), 0);
+        for (int token : p.any)
+            SetBit(c.masks.data() + rule.anyMask, token);
+        for (int token : p.wild)
+            SetBit(c.masks.data() + rule.wildMask, token);
+        rule.needsAny = !p.any.isEmpty();
+        rule.firstCondition = int(c.ruleConditions.size());
+        rule.conditionCount = p.conditions.size();
+        for (const QPair<int, double>& condition : p.conditions) {
+            Compiled::Condition made{condition.first, 0, false};
+            if (condition.second == std::floor(condition.second) && condition.second < 64.0 * 1024.0) {
+                made.count = qint64(condition.second);
+                made.whole = true;
+            }
+            c.ruleConditions.push_back(int(c.conditions.size()));
+            c.conditions.push_back(made);
+        }
+    }
+    c.groupTokens.assign(size_t(groupCount) * size_t(c.words), 0);
+    for (int g = 0; g < groupCount; ++g) {
+        for (int r = c.groupStart[size_t(g)]; r < c.groupStart[size_t(g) + 1]; ++r) {
+            for (int token : pending[size_t(r)].tokens)
+                SetBit(c.groupTokens.data() + size_t(g) * size_t(c.words), token);
+            if (g == groupCount - 1 && c.rules[size_t(r)].wild)
+                c.lastGroupWild = true;
+        }
+    }
+}
+
+TraitRuleSet::~TraitRuleSet() = default;
+
+void TraitRuleSet::NamesOf(const GeneParts& parts, NameIds& ids) {
+    Compiled& c = *compiled;
+    // The lists folded from the last to the first.
+    std::vector<quint64> folds(size_t(c.stride) * 2);
+    quint64* fold = folds.data();
+    quint64* next = folds.data() + c.stride;
+    c.Empty(fold);
+    for (int k = parts.size() - 1; k >= 0; --k) {
+        c.FoldIn(fold, c.FactsOf(parts.at(k)), next);
+        std::swap(fold, next);
+    }
+    const int groupCount = int(c.groupStart.size()) - 1;
+    QVarLengthArray<Compiled::Outcome, 32> outcomes(groupCount);
+    for (int g = 0; g < groupCount; ++g) {
+        if (!(g == groupCount - 1 && c.lastGroupWild))
+            outcomes[g] = c.Evaluate(g, fold, g == groupCount - 1, false);
+    }
+    c.Combine(outcomes.constData(), fold, ids);
+}
+
+struct TraitRuleSet::CrossNamer::State {
+    Compiled& c;
+    int blocks = 0;
+    std::vector<std::vector<Compiled::ListFacts>> facts; // per block, per entry
+    // folds[k]: the fold of blocks k to the last for the current digits; folds[blocks] is
+    // the fold of none.
+    std::vector<quint64> folds;
+    // The groups by the first block that holds one of their tokens (a group whose tokens no
+    // block holds comes last): a step that changes blocks 0 to `changed` looks again at the
+    // groups whose first block is among them.
+    std::vector<int> groupsByFirstBlock;
+    std::vector<int> firstBlockOf;
+    std::vector<Compiled::Outcome> outcomes;
+    bool started = false;
+
+    explicit State(Compiled& compiled) : c(compiled) {}
+    quint64* FoldAt(int k) { return folds.data() + size_t(k) * size_t(c.stride); }
+};
+
+TraitRuleSet::CrossNamer::CrossNamer(TraitRuleSet& rules, const QVector<QVector<QStringList>>& blocks)
+    : state(new State(*rules.compiled)) {
+    State& s = *state;
+    const Compiled& c = s.c;
+    s.blocks = blocks.size();
+    s.facts.resize(size_t(s.blocks));
+    std::vector<quint64> blockTokens(size_t(s.blocks) * size_t(c.words), 0);
+    for (int k = 0; k < s.blocks; ++k) {
+        for (const QStringList& parts : blocks.at(k)) {
+            s.facts[size_t(k)].push_back(c.FactsOf(parts));
+            for (int w = 0; w < c.words; ++w)
+                blockTokens[size_t(k) * size_t(c.words) + size_t(w)] |= s.facts[size_t(k)].back().present[w];
+        }
+    }
+    s.folds.assign(size_t(s.blocks + 1) * size_t(c.stride), 0);
+    c.Empty(s.FoldAt(s.blocks));
+
+    const int groupCount = int(c.groupStart.size()) - 1;
+    s.outcomes.resize(size_t(groupCount));
+    s.firstBlockOf.assign(size_t(groupCount), s.blocks);
+    for (int g = 0; g < groupCount; ++g) {
+        for (int k = 0; k < s.blocks && s.firstBlockOf[size_t(g)] == s.blocks; ++k) {
+            for (int w = 0; w < c.words; ++w) {
+                if (blockTokens[size_t(k) * size_t(c.words) + size_t(w)] &
+                    c.groupTokens[size_t(g) * size_t(c.words) + size_t(w)])
+                    s.firstBlockOf[size_t(g)] = k;
+            }
+        }
+        s.groupsByFirstBlock.push_back(g);
+    }
+    std::stable_sort(s.groupsByFirstBlock.begin(), s.groupsByFirstBlock.end(),
+                     [&s](int a, int b) { return s.firstBlockOf[size_t(a)] < s.firstBlockOf[size_t(b)]; });
+}
+
+TraitRuleSet::CrossNamer::~CrossNamer() = default;
+
+void TraitRuleSet::CrossNamer::NamesOf(const quint32* digits, int changed, NameIds& ids) {
+    State& s = *state;
+    Compiled& c = s.c;
+    if (!s.started) {
+        changed = s.blocks - 1;
+        s.started = true;
+    }
+    changed = std::min(changed, s.blocks - 1);
+    for (int k = changed; k >= 0; --k)
+        c.FoldIn(s.FoldAt(k + 1), s.facts[size_t(k)][digits[k]], s.FoldAt(k));
+    const quint64* top = s.FoldAt(0);
+    const int groupCount = int(s.outcomes.size());
+    const bool first = changed == s.blocks - 1;
+    for (int g : s.groupsByFirstBlock) {
+        if (!first && s.firstBlockOf[size_t(g)] > changed)
+            break;
+        if (!(g == groupCount - 1 && c.lastGroupWild))
+            s.outcomes[size_t(g)] = c.Evaluate(g, top, g == groupCount - 1, false);
+    }
+    c.Combine(s.outcomes.data(), top, ids);
+}
+
+const QString& TraitRuleSet::Text(int id) const {
+    return compiled->texts.at(id);
+}
+
+QStringList TraitRuleSet::Texts(const NameIds& ids) const {
+    QStringList names;
+    names.reserve(ids.size());
+    for (int id : ids)
+        names.append(compiled->texts.at(id));
+    return names;
+}
+
+// ---------------------------------------------------------------------------------------
+// Names of one result
+
+namespace {
+
+QStringList NamesWith(TraitRuleSet& rules, const GeneParts& parts) {
+    TraitRuleSet::NameIds ids;
+    rules.NamesOf(parts, ids);
+    return rules.Texts(ids);
+}
+
+} // namespace
+
+QStringList TraitNamesOf(const TraitTable& traitTable, const GeneParts& parts) {
+    TraitRuleSet rules(traitTable);
+    return NamesWith(rules, parts);
+}
+
+TraitNamer::TraitNamer(const TraitTable& traitTable) : rules(new TraitRuleSet(traitTable)) {}
 
 TraitNamer::~TraitNamer() = default;
 
 QStringList TraitNamer::NamesOf(const GeneParts& parts) const {
-    return Traits::NamesOf(prepared->table, parts);
+    return NamesWith(*rules, parts);
 }
 
 QString TraitPhenotypeName(const QStringList& names, const QString& unknownText) {

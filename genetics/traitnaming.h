@@ -6,8 +6,10 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <memory>
 
@@ -50,8 +52,56 @@ double NumericTraitValue(const GeneParts& parts, const TraitRule& rule, double n
 // found so far and ends the naming (the sums of the groups before it stay, after it).
 QStringList TraitNamesOf(const TraitTable& traitTable, const GeneParts& parts);
 
-// TraitNamesOf for many results: the rules of the table are read once. The table must
-// outlive the namer.
+// The rules of a trait table compiled for naming many results. Each allele token that a rule
+// names is interned as a small integer. What a rule asks of a result (does some parts list
+// hold this token, does every one, how many does the result hold, does the running count
+// over the lists reach the rule's count) is answered from facts gathered once per parts list
+// (presence as bit masks, occurrences as small counts, the running counts that can be
+// reached as bit sets) and folded across the result's lists, so naming a result compares no
+// strings. Names come out as integers into a table of texts (trait names and the texts of
+// sums), one integer per distinct text. Not const in use (the text of a sum met for the
+// first time joins the table): one rule set serves one thread.
+class TraitRuleSet {
+public:
+    explicit TraitRuleSet(const TraitTable& traitTable);
+    ~TraitRuleSet();
+    TraitRuleSet(const TraitRuleSet&) = delete;
+    TraitRuleSet& operator=(const TraitRuleSet&) = delete;
+
+    using NameIds = QVarLengthArray<int, 32>;
+    // The names of one result (TraitNamesOf) as text ids, in the order shown.
+    void NamesOf(const GeneParts& parts, NameIds& ids);
+    const QString& Text(int id) const;
+    QStringList Texts(const NameIds& ids) const;
+
+    // Names the combined results of a cross one after another. The parts lists of every
+    // entry of every block are read once. Between two results only the blocks that took
+    // another entry are folded in again, and only the gene groups whose tokens those blocks
+    // hold are looked at again, so a step of the first (fastest) block costs little.
+    class CrossNamer {
+    public:
+        // blocks[k][e]: the parts list of entry e of block k, the first block first.
+        CrossNamer(TraitRuleSet& rules, const QVector<QVector<QStringList>>& blocks);
+        ~CrossNamer();
+        CrossNamer(const CrossNamer&) = delete;
+        CrossNamer& operator=(const CrossNamer&) = delete;
+        // The names of the result whose entries are `digits` (one per block). The blocks
+        // 0 to `changed` may have other entries than at the last call; the first call must
+        // give the last block.
+        void NamesOf(const quint32* digits, int changed, NameIds& ids);
+
+    private:
+        struct State;
+        std::unique_ptr<State> state;
+    };
+
+private:
+    struct Compiled;
+    std::unique_ptr<Compiled> compiled;
+};
+
+// TraitNamesOf for many results: the rules of the table are compiled once. NamesOf may add
+// to the namer's table of texts: one namer serves one thread.
 class TraitNamer {
 public:
     explicit TraitNamer(const TraitTable& traitTable);
@@ -59,8 +109,7 @@ public:
     QStringList NamesOf(const GeneParts& parts) const;
 
 private:
-    struct Prepared;
-    std::unique_ptr<Prepared> prepared;
+    std::unique_ptr<TraitRuleSet> rules;
 };
 
 // The text shown for a trait phenotype: its names joined by blanks, or `unknownText` when

@@ -1,9 +1,14 @@
 #include "genetics/traitphenotypes.h"
 
+#include "genetics/cancellation.h"
+#include "genetics/combinednumbering.h"
+
 #include <QHash>
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
+#include <vector>
 
 namespace Traits {
 
@@ -62,6 +67,265 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Trait phenotypes of a cross named from its models
+
+namespace {
+
+// The phenotypes met so far, by their names as text ids: one look-up per result, with no
+// allocation once a phenotype is known.
+class PhenotypesByNames {
+public:
+    // The phenotype with these names; a new one (numbered in order of meeting) when absent.
+    int FindOrAdd(const TraitRuleSet::NameIds& ids, bool& added) {
+        if (size_t(count + 1) * 2 > slots.size())
+            Grow();
+        const quint64 hash = HashOf(ids.constData(), ids.size());
+        for (size_t slot = hash & (slots.size() - 1);; slot = (slot + 1) & (slots.size() - 1)) {
+            const int phenotype = slots[slot];
+            if (phenotype < 0) {
+                slots[slot] = count;
+                hashes.push_back(hash);
+                starts.push_back(pool.size());
+                pool.insert(pool.end(), ids.begin(), ids.end());
+                added = true;
+                return count++;
+            }
+            if (hashes[size_t(phenotype)] == hash && Equal(phenotype, ids)) {
+                added = false;
+                return phenotype;
+            }
+        }
+    }
+    int Count() const { return count; }
+    TraitRuleSet::NameIds IdsOf(int phenotype) const {
+        TraitRuleSet::NameIds ids;
+        const size_t end = size_t(phenotype + 1) < starts.size() ? starts[size_t(phenotype + 1)] : pool.size();
+        for (size_t i = starts[size_t(phenotype)]; i < end; ++i)
+            ids.append(pool[i]);
+        return ids;
+    }
+
+private:
+    static quint64 HashOf(const int* ids, int size) {
+        // Two ids at a time: the chain of multiplications is what a look-up waits for.
+        quint64 hash = 0x9E3779B97F4A7C15ull * quint64(size + 1);
+        int i = 0;
+        for (; i + 1 < size; i += 2)
+            hash = (hash ^ (quint64(quint32(ids[i])) | quint64(quint32(ids[i + 1])) << 32)) * 0xFF51AFD7ED558CCDull;
+        if (i < size)
+            hash = (hash ^ quint64(quint32(ids[i]))) * 0xFF51AFD7ED558CCDull;
+        return hash ^ (hash >> 29);
+    }
+    bool Equal(int phenotype, const TraitRuleSet::NameIds& ids) const {
+        const size_t start = starts[size_t(phenotype)];
+        const size_t end = size_t(phenotype + 1) < starts.size() ? starts[size_t(phenotype + 1)] : pool.size();
+        return end - start == size_t(ids.size()) && std::equal(ids.begin(), ids.end(), pool.begin() + long(start));
+    }
+    void Grow() {
+        std::vector<int> grown(slots.empty() ? 64 : slots.size() * 2, -1);
+        for (int phenotype = 0; phenotype < count; ++phenotype) {
+            size_t slot = hashes[size_t(phenotype)] & (grown.size() - 1);
+            while (grown[slot] >= 0)
+                slot = (slot + 1) & (grown.size() - 1);
+            grown[slot] = phenotype;
+        }
+        slots.swap(grown);
+    }
+
+    std::vector<int> slots; // phenotype per slot, -1 when free; a power of two
+    std::vector<quint64> hashes;
+    std::vector<size_t> starts; // where each phenotype's ids start in the pool
+    std::vector<int> pool;
+    int count = 0;
+};
+
+// Steps between two calls of the naming progress.
+constexpr quint64 ProgressStep = 1u << 16;
+
+} // namespace
+
+int CrossTraitPhenotypes::PositionOf(const QStringList& names) const {
+    const auto it = std::lower_bound(
+        traitPhenotypes.cbegin(), traitPhenotypes.cend(), names,
+        [](const TraitPhenotypeEntry& entry, const QStringList& key) { return entry.names < key; });
+    if (it == traitPhenotypes.cend() || it->names != names)
+        return -1;
+    return int(it - traitPhenotypes.cbegin());
+}
+
+void CrossTraitPhenotypes::clear() {
+    traitPhenotypes.clear();
+    offsets.clear();
+    indices.clear();
+}
+
+bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& models, int category,
+                         CrossTraitPhenotypes& phenotypes, EngineMessage& message, const NamingProgress& progress) {
+    phenotypes.clear();
+    ResultNumbering numbering(models, category);
+    const quint64 count = numbering.Count();
+    if (count > MaxTraitResults) {
+        message = EngineMessage(MessageId::TooManyToPrint);
+        return false;
+    }
+    try {
+        TraitRuleSet rules(traitTable);
+        // The parts lists and the probability of each entry of each model.
+        const int modelCount = models.size();
+        QVector<QVector<QStringList>> blocks(modelCount);
+        std::vector<std::vector<double>> frequencies(static_cast<size_t>(modelCount));
+        std::vector<quint32> radices(static_cast<size_t>(modelCount));
+        for (int k = 0; k < modelCount; ++k) {
+            const QList<PartsEntry>& parts = models.at(k)->PartsList(category);
+            // A result's text takes the model's text entry of the same digit: two parts lists
+            // joined to one text leave too few of them, and some result fails to be named.
+            if (count > 0 && models.at(k)->TextList(category).size() < parts.size())
+                throw std::out_of_range("combined result: digit past the end of a model's list");
+            radices[size_t(k)] = quint32(parts.size());
+            blocks[k].reserve(parts.size());
+            for (const PartsEntry& entry : parts) {
+                blocks[k].append(entry.parts);
+                frequencies[size_t(k)].push_back(entry.frequency);
+            }
+        }
+        TraitRuleSet::CrossNamer namer(rules, blocks);
+        blocks.clear();
+
+        // The walk, from the highest index down (every digit at its highest, the first model
+        // counting down fastest): the phenotype of each result.
+        PhenotypesByNames byNames;
+        std::vector<double> probabilities;
+        std::vector<quint32> sizes;
+        std::vector<quint32> phenotypeOf(static_cast<size_t>(count));
+        std::vector<quint32> digits(static_cast<size_t>(modelCount));
+        for (int k = 0; k < modelCount; ++k)
+            digits[size_t(k)] = radices[size_t(k)] > 0 ? radices[size_t(k)] - 1 : 0;
+        int changed = modelCount - 1;
+        TraitRuleSet::NameIds ids;
+        if (progress)
+            progress(0, count);
+        for (quint64 walked = 0; walked < count; ++walked) {
+            double probability = 1.0;
+            for (int k = 0; k < modelCount; ++k)
+                probability *= frequencies[size_t(k)][digits[size_t(k)]];
+            namer.NamesOf(digits.data(), changed, ids);
+            bool added = false;
+            const int phenotype = byNames.FindOrAdd(ids, added);
+            if (added) {
+                probabilities.push_back(0.0);
+                sizes.push_back(0);
+            }
+            probabilities[size_t(phenotype)] += probability;
+            ++sizes[size_t(phenotype)];
+            phenotypeOf[size_t(walked)] = quint32(phenotype);
+            // The previous index: the first digit that is not 0 counts down, those before it
+            // go back to their highest.
+            changed = 0;
+            while (changed < modelCount && digits[size_t(changed)] == 0) {
+                digits[size_t(changed)] = radices[size_t(changed)] > 0 ? radices[size_t(changed)] - 1 : 0;
+                ++changed;
+            }
+            if (changed < modelCount)
+                --digits[size_t(changed)];
+            if (progress && (walked + 1) % ProgressStep == 0)
+                progress(walked + 1, count);
+        }
+
+        // The phenotypes in the order of their names, each with its results in walk order.
+        const int phenotypeCount = byNames.Count();
+        QVector<QStringList> names(phenotypeCount);
+        std::vector<int> order(static_cast<size_t>(phenotypeCount));
+        for (int p = 0; p < phenotypeCount; ++p) {
+            names[p] = rules.Texts(byNames.IdsOf(p));
+            order[size_t(p)] = p;
+        }
+        std::sort(order.begin(), order.end(), [&names](int a, int b) { return names[a] < names[b]; });
+        std::vector<quint32> positionOf(static_cast<size_t>(phenotypeCount));
+        phenotypes.offsets.resize(phenotypeCount + 1);
+        quint32 offset = 0;
+        for (int position = 0; position < phenotypeCount; ++position) {
+            const int p = order[size_t(position)];
+            positionOf[size_t(p)] = quint32(position);
+            phenotypes.traitPhenotypes.append(TraitPhenotypeEntry{names[p], probabilities[size_t(p)]});
+            phenotypes.offsets[position] = offset;
+            offset += sizes[size_t(p)];
+        }
+        phenotypes.offsets[phenotypeCount] = offset;
+        phenotypes.indices.resize(int(count));
+        std::vector<quint32> next(phenotypes.offsets.cbegin(), phenotypes.offsets.cend() - 1);
+        for (quint64 walked = 0; walked < count; ++walked) {
+            const quint32 position = positionOf[phenotypeOf[size_t(walked)]];
+            phenotypes.indices[int(next[position]++)] = quint32(count - walked);
+        }
+        if (progress)
+            progress(count, count);
+    } catch (const CalculationCancelled&) {
+        phenotypes.clear();
+        throw;
+    } catch (const std::bad_alloc&) {
+        phenotypes.clear();
+        message = EngineMessage(MessageId::OutOfMemory);
+        return false;
+    } catch (...) {
+        phenotypes.clear();
+        message = EngineMessage(MessageId::CannotFillPhenotypes);
+        return false;
+    }
+    return true;
+}
+
+TraitGenotypeList GenotypesOf(const CrossTraitPhenotypes& phenotypes, int position, const GeneticModels& models,
+                              int category) {
+    TraitGenotypeList genotypes;
+    if (position < 0 || position + 1 >= phenotypes.offsets.size())
+        return genotypes;
+    // Each model's texts and parts frequencies by digit, and the weight of its digit.
+    const int modelCount = models.size();
+    std::vector<const QList<TextEntry>*> texts;
+    std::vector<const QList<PartsEntry>*> parts;
+    std::vector<quint64> weights;
+    const ResultNumbering numbering(models, category);
+    for (int k = 0; k < modelCount; ++k) {
+        texts.push_back(&models.at(k)->TextList(category));
+        parts.push_back(&models.at(k)->PartsList(category));
+        weights.push_back(numbering.Weight(k));
+    }
+    std::vector<quint32> digits(static_cast<size_t>(modelCount));
+    const quint32 begin = phenotypes.offsets.at(position);
+    const quint32 end = phenotypes.offsets.at(position + 1);
+    genotypes.reserve(int(end - begin));
+    for (quint32 i = begin; i < end; ++i) {
+        // The digits of the index (the first model fastest), then the text in one piece.
+        quint64 rest = phenotypes.indices.at(int(i)) - 1;
+        int length = 0;
+        TraitGenotype genotype;
+        genotype.frequency = 1.0;
+        for (int k = modelCount - 1; k >= 0; --k) {
+            const quint64 weight = weights[size_t(k)];
+            const quint32 radix = numbering.Radix(k);
+            quint32 digit = 0;
+            if (radix > 1) {
+                digit = quint32(rest / weight);
+                rest -= quint64(digit) * weight;
+            }
+            digits[size_t(k)] = digit;
+            length += texts[size_t(k)]->at(int(digit)).text.size();
+        }
+        genotype.text.resize(length);
+        QChar* out = genotype.text.data();
+        for (int k = 0; k < modelCount; ++k) {
+            const quint32 digit = digits[size_t(k)];
+            genotype.frequency *= parts[size_t(k)]->at(int(digit)).frequency;
+            const QString& piece = texts[size_t(k)]->at(int(digit)).text;
+            std::copy(piece.constBegin(), piece.constEnd(), out);
+            out += piece.size();
+        }
+        genotypes.append(genotype);
+    }
+    return genotypes;
 }
 
 QStringList TraitFindQuery(const QStringList& chosenTraits, const QString& wildTypeTrait) {

@@ -64,6 +64,42 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, quint64 combinedCount,
                          const CombinedResultSource& resultAt, TraitPhenotypeData& data,
                          EngineMessage& message);
 
+// Trait phenotypes of a cross named from its models. A phenotype keeps the indices of its
+// combined results, not their texts: a genotype's text and probability are built from its
+// index when it is shown or saved (GenotypesOf).
+struct CrossTraitPhenotypes {
+    // one entry per distinct list of trait names, in the order of the lists
+    QList<TraitPhenotypeEntry> traitPhenotypes;
+    // The combined results of the phenotype at position p are indices[offsets[p]] up to
+    // indices[offsets[p + 1]] (not included), in the order of the walk (the highest first).
+    QVector<quint32> offsets;
+    QVector<quint32> indices;
+
+    // The position of the phenotype with these names, or -1.
+    int PositionOf(const QStringList& names) const;
+    void clear();
+};
+
+// Called now and then while the results are named, with how many are named and how many
+// there are; it may throw CalculationCancelled (genetics/cancellation.h) to stop.
+using NamingProgress = std::function<void(quint64 named, quint64 count)>;
+
+// Names every combined result of `category` from the highest index down to 1, as
+// FillTraitPhenotypes does with a source giving the results of `models`, and fills
+// `phenotypes` (emptied first) with the same phenotypes, probabilities and genotypes in the
+// same order. The same failures give the same messages; CalculationCancelled from `progress`
+// is passed on (with `phenotypes` empty).
+bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& models, int category,
+                         CrossTraitPhenotypes& phenotypes, EngineMessage& message,
+                         const NamingProgress& progress = {});
+
+// The genotypes of the phenotype at `position`: for each of its combined results, its text
+// (the models' entry texts joined) and its probability (the product of the frequencies of
+// the models' parts entries), as the walk met them. `models` and `category` are those the
+// phenotypes were named from.
+TraitGenotypeList GenotypesOf(const CrossTraitPhenotypes& phenotypes, int position, const GeneticModels& models,
+                              int category);
+
 // The trait phenotype searched by Find from the text chosen in each gene-group row: the
 // texts other than the wild-type trait, or the wild-type trait alone when nothing else is
 // chosen. A chosen trait starting with "!" replaces the other names, as it does when results

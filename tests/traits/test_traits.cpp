@@ -1,3 +1,4 @@
+#include "tests/traits/referencenaming.h"
 #include "tests/traits/traitcross.h"
 #include "genetics/resultwriter.h"
 #include "genetics/traitnaming.h"
@@ -472,6 +473,8 @@ void TestTraits::traitNamesOf() {
     QFETCH(QString, table);
     const TraitTable traitTable = table.isEmpty() ? TraitTable{} : Table(table);
     QCOMPARE(TraitNamesOf(traitTable, P(Fetched<QString>("parts"))), Fetched<QStringList>("names"));
+    // The straightforward naming the compiled one replaced reads the table the same way.
+    QCOMPARE(Reference::TraitNamesOf(traitTable, P(Fetched<QString>("parts"))), Fetched<QStringList>("names"));
 }
 
 void TestTraits::fillsTraitPhenotypesFromTheHighestIndex() {

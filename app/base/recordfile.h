@@ -9,7 +9,11 @@ class QProgressDialog;
 
 // Appends one record to a results file: opened for Append | Text, written through a UTF-8
 // text stream, then flushed and checked, so that a failed write (a full disk, an I/O error)
-// is reported and never silent.
+// is reported and never silent. A regular file is replaced in one rename by a copy that ends
+// with the record, so that a program killed while saving leaves the file as it was or with
+// the whole record (and a failed write leaves it as it was); other files (devices, a second
+// hard link, another owner's file, a folder we may not write in) take the record in place.
+// A writer that throws keeps what it wrote, and the exception goes on.
 struct AppendStatus {
     enum Outcome { Written, OpenFailed, WriteFailed } outcome = Written;
     QString errorString; // the file's error text when not Written

@@ -1,14 +1,20 @@
 #include "app/base/appsettings.h"
 #include "app/base/filedialog.h"
 #include "app/base/recordfile.h"
+#include "genetics/punnettcalculation.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
+#include <QThread>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextStream>
+
+#include <unistd.h>
 
 using AppSettings::Key;
 Q_DECLARE_METATYPE(AppSettings::Key)
@@ -25,6 +31,52 @@ private slots:
         }
         QCOMPARE(TestSeams::readFile(path), QString("line\n\nline\n\n"));
     }
+    // The record reaches the file the user chose, whatever kind of name it has, and the file
+    // keeps its permissions: through a symbolic link the link stays and its target grows, a
+    // file with a second hard link grows under both names, a file in a folder that may not be
+    // written to still takes the record.
+    void appendRecordKeepsTheFileItself_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"plain", "symbolic link", "hard link", "read-only folder"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void appendRecordKeepsTheFileItself() {
+        QFETCH(QString, kind);
+        TestSeams seams;
+        QDir().mkpath(seams.tempPath("folder"));
+        const QString target = seams.tempPath("folder/results.txt");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier\n");
+        }
+        const QFileDevice::Permissions permissions =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(target, permissions));
+        QString path = target;
+        QString other; // a second name that sees the same content
+        if (kind == "symbolic link") {
+            path = seams.tempPath("link.txt");
+            QVERIFY(QFile::link(target, path));
+        } else if (kind == "hard link") {
+            other = seams.tempPath("folder/second name.txt");
+            QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+        } else if (kind == "read-only folder") {
+            QVERIFY(QFile::setPermissions(seams.tempPath("folder"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const AppendStatus status = appendRecord(path, [](QTextStream& s) { s << "line\n\n"; });
+        QFile::setPermissions(seams.tempPath("folder"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY2(status.ok(), qPrintable(status.errorString));
+        QCOMPARE(TestSeams::readFile(target), QString("earlier\nline\n\n"));
+        if (!other.isEmpty())
+            QCOMPARE(TestSeams::readFile(other), QString("earlier\nline\n\n"));
+        QCOMPARE(QFile::permissions(target) & 0x7077, permissions);
+        if (kind == "symbolic link")
+            QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QDir(seams.tempPath("folder")).entryList(QDir::Files | QDir::Hidden).size(), other.isEmpty() ? 1 : 2);
+    }
+
     void appendRecordReportsFailures_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("outcome");
@@ -39,6 +91,83 @@ private slots:
             appendRecord(path, [](QTextStream& s) { s << QString(100000, 'x') << '\n'; });
         QCOMPARE(int(status.outcome), outcome);
         QVERIFY(!status.errorString.isEmpty());
+    }
+
+    // A save killed at any moment (SIGKILL, in a child process) leaves the results file with
+    // what it held before and, after it, nothing but whole lines of the record. The child
+    // (recordsaver) appends the block of a cross of 531441 genotypes after 3 MB of earlier
+    // results; it is killed once it has told so many of its steps (0: before it starts, 1: when
+    // the record begins, then one per progress step), after a pause that spreads the moments
+    // between its writes (a kill right after a step lands where it has just written), or not
+    // at all.
+    void killedSaveLeavesEarlierContentAndWholeLines_data() {
+        QTest::addColumn<int>("reports"); // -1: never killed
+        QTest::addColumn<int>("pause");   // microseconds between the last report read and the kill
+        QTest::newRow("at once") << 0 << 0;
+        QTest::newRow("3 ms after the start") << 0 << 3000;
+        QTest::newRow("20 ms after the start") << 0 << 20000;
+        QTest::newRow("when the record begins") << 1 << 0;
+        for (const int steps : {1, 5, 20, 45})
+            for (const int pause : {0, 300, 1500})
+                QTest::addRow("after %d steps, %d us", steps, pause) << steps + 1 << pause;
+        QTest::newRow("not killed") << -1 << 0;
+    }
+    void killedSaveLeavesEarlierContentAndWholeLines() {
+        QFETCH(int, reports);
+        QFETCH(int, pause);
+        const QString parent = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLl");
+        PunnettCalculation calculation;
+        PunnettInputs inputs;
+        inputs.firstParent = parent;
+        inputs.resultType = Genotypes;
+        QVERIFY(calculation.prepare(inputs));
+        QString record;
+        {
+            QTextStream stream(&record);
+            calculation.writeBlock(stream, false);
+        }
+        const QByteArray full = record.toUtf8();
+
+        TestSeams seams;
+        const QString path = seams.tempPath(QStringLiteral("results.txt"));
+        QByteArray earlier;
+        for (int i = 0; i < 100000; ++i)
+            earlier += "Earlier result " + QByteArray::number(i) + " \xd1\x80\xd0\xb5\xd0\xb7\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), qint64(earlier.size()));
+        }
+
+        QProcess child;
+        child.start(QStringLiteral(RECORD_SAVER), {path, parent});
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        int told = 0;
+        while (reports > 0 && told < reports && child.state() == QProcess::Running) {
+            if (child.canReadLine() || child.waitForReadyRead(30000))
+                while (told < reports && child.canReadLine()) {
+                    child.readLine();
+                    ++told;
+                }
+        }
+        if (reports >= 0) {
+            QThread::usleep(ulong(pause));
+            child.kill();
+        }
+        QVERIFY(child.waitForFinished(60000));
+        if (reports < 0)
+            QCOMPARE(child.exitCode(), 0);
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        QVERIFY2(after.startsWith(earlier), "the earlier content changed");
+        const QByteArray rest = after.mid(earlier.size());
+        QVERIFY2(rest.isEmpty() || rest.endsWith('\n'),
+                 qPrintable(QStringLiteral("a cut line after %1 bytes of the record").arg(rest.size())));
+        QVERIFY2(full.startsWith(rest), "not the lines of the record");
+        if (reports < 0)
+            QCOMPARE(rest.size(), full.size());
     }
 
     // What the settings table gives for a stored value: the value itself, or the key's default

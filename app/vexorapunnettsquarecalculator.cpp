@@ -61,6 +61,15 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
 
     ui->setupUi(this);
     formSize = minimumSize();
+    // The standard keys of a desktop program, and one digit for each calculator.
+    ui->actionFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ui->actionFileSave_As->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    ui->actionTutorial->setShortcut(QKeySequence(Qt::Key_F1));
+    ui->actionExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ui->actionPunnett_Square_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    ui->actionCrossingOver_Map_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    ui->actionFruitFly_Sex_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    ui->actionRecombination_Progeny_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_4));
     // The mark shows the language the texts come in: Russian when its translation went in,
     // English for every other locale (en_US, de_DE, ...), whose texts are the untranslated ones.
     markLanguage(translated && language.startsWith(QLatin1String("ru")));
@@ -243,7 +252,7 @@ void VexoraPunnettSquareCalculator::RecombinationProgenyCalculatorShow() {
 
 void VexoraPunnettSquareCalculator::ShowTutorial() {
     runGuarded(this, windowTitleText(), QStringLiteral("Cannot open PunnettSquareCalculatorHelp.html"),
-               [this] { HelpDispatch::showTutorial(this); });
+               [this] { HelpDispatch::showTutorial(this, pages.at(stackedWidget->currentIndex())->helpChapter()); });
 }
 
 void VexoraPunnettSquareCalculator::GoToHomePage() {

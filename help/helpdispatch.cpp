@@ -8,12 +8,14 @@
 
 namespace HelpDispatch {
 
-void showTutorial(QWidget* mainWindow) {
+void showTutorial(QWidget* mainWindow) { showTutorial(mainWindow, QString()); }
+
+void showTutorial(QWidget* mainWindow, const QString& chapter) {
     auto settings = AppSettings::open();
     const QString format = AppSettings::value(*settings, AppSettings::Key::HelpFormat).toString();
     if (format == QLatin1String("qhc")) {
         // A new window each time; it lives as a child of the main window.
-        auto* window = new HelpWindow(mainWindow);
+        auto* window = chapter.isEmpty() ? new HelpWindow(mainWindow) : new HelpWindow(mainWindow, chapter);
         window->show();
         return;
     }

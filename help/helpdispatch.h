@@ -10,6 +10,8 @@ namespace HelpDispatch {
 // A compiled HTML help file that is missing is not handed to the desktop: the help window
 // says "File doesn't exist: " with its name instead.
 void showTutorial(QWidget* mainWindow);
+// The same, the built-in help window opening on a chapter of the manual ("Find.html").
+void showTutorial(QWidget* mainWindow, const QString& chapter);
 
 // The compiled HTML help for a language under an application directory:
 // appDir + "/Help/PunnettSquareCalculatorHelp_" + language + ".chm" when that file exists,

@@ -17,6 +17,14 @@
 
 HelpWindow::HelpWindow(QWidget* parent) : HelpWindow(collectionFile(AppSettings::language()), parent) {}
 
+HelpWindow::HelpWindow(QWidget* parent, const QString& chapter) : HelpWindow(parent) {
+    if (helpBrowser == nullptr)
+        return;
+    const QUrl page = chapterPage(helpBrowser->source().host(), chapter);
+    if (page != helpBrowser->source() && !helpEngine->fileData(page).isEmpty())
+        helpBrowser->setSource(page);
+}
+
 HelpWindow::HelpWindow(const QString& collection, QWidget* parent) : QDialog(parent) {
     if (!QFileInfo::exists(collection)) {
         setMinimumSize(800, 600);
@@ -100,7 +108,11 @@ QString HelpWindow::collectionFile(const QString& language) {
 }
 
 QUrl HelpWindow::startPage(const QString& namespaceName) {
-    return QUrl(QStringLiteral("qthelp://") + namespaceName + QStringLiteral("/doc/The calculator.html"));
+    return chapterPage(namespaceName, QStringLiteral("The calculator.html"));
+}
+
+QUrl HelpWindow::chapterPage(const QString& namespaceName, const QString& chapter) {
+    return QUrl(QStringLiteral("qthelp://") + namespaceName + QStringLiteral("/doc/") + chapter);
 }
 
 void HelpWindow::updateCaption(const QUrl&) {

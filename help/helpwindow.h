@@ -19,11 +19,16 @@ public:
     // Opens the given collection file; when it is missing the window stays empty and its title
     // names the file.
     HelpWindow(const QString& collection, QWidget* parent);
+    // Opens the collection of the stored language on one of its pages ("Find.html"); a page
+    // the collection does not have gives the start page.
+    HelpWindow(QWidget* parent, const QString& chapter);
 
     // Application directory + "/Help/PunnettSquareCalculatorHelp" + ("_ru_RU" for Russian) + ".qhc".
     static QString collectionFile(const QString& language);
     // The page shown first: "qthelp://" + namespace + "/doc/The calculator.html".
     static QUrl startPage(const QString& namespaceName);
+    // "qthelp://" + namespace + "/doc/" + chapter.
+    static QUrl chapterPage(const QString& namespaceName, const QString& chapter);
 
     // Null when the collection file is missing.
     HelpBrowser* browser() const { return helpBrowser; }

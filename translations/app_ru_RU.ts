@@ -24,8 +24,8 @@
         <translation>Всем, кто чертит решётки Пеннета от руки.</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -35,92 +35,100 @@
         <translation>Калькулятор решётки Пеннета Vexora Professional</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
-    </message>
-    <message>
-        <source>Genetics Calculators</source>
-        <translation>Генетические калькуляторы</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Help Format</source>
-        <translation>Формат справки</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Punnett Square Calculator</source>
-        <translation>Калькулятор решётки Пеннета</translation>
-    </message>
-    <message>
         <source>Crossing Over Map Calculator</source>
         <translation>Калькулятор карты кроссинговера</translation>
-    </message>
-    <message>
-        <source>Fruit Fly Sex Calculator</source>
-        <translation>Калькулятор пола дрозофилы</translation>
-    </message>
-    <message>
-        <source>Recombination Progeny Calculator</source>
-        <translation>Калькулятор рекомбинантного потомства</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation>О программе...</translation>
-    </message>
-    <message>
-        <source>Home Page</source>
-        <translation>Домашняя страница</translation>
-    </message>
-    <message>
-        <source>Send E-mail to Support...</source>
-        <translation>Написать в службу поддержки...</translation>
-    </message>
-    <message>
-        <source>Save As...</source>
-        <translation>Сохранить как...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Tutorial</source>
-        <translation>Руководство</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
     </message>
     <message>
         <source>Russian</source>
         <translation>Русский</translation>
     </message>
     <message>
-        <source>qhc</source>
-        <translation>qhc</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>chm</source>
-        <translation>chm</translation>
+        <source>&amp;Genetics Calculators</source>
+        <translation>&amp;Генетические калькуляторы</translation>
     </message>
     <message>
-        <source>Traits Phenotypes With Genotypes</source>
-        <translation>Фенотипы признаков с генотипами</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message>
+        <source>Help &amp;Format</source>
+        <translation>&amp;Формат справки</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Punnett Square Calculator</source>
+        <translation>Калькулятор &amp;решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>&amp;Crossing Over Map Calculator</source>
+        <translation>Калькулятор &amp;карты кроссинговера</translation>
+    </message>
+    <message>
+        <source>&amp;Fruit Fly Sex Calculator</source>
+        <translation>Калькулятор &amp;пола дрозофилы</translation>
+    </message>
+    <message>
+        <source>&amp;Recombination Progeny Calculator</source>
+        <translation>Калькулятор рекомбинантного п&amp;отомства</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>&amp;Home Page</source>
+        <translation>&amp;Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Send &amp;E-mail to Support...</source>
+        <translation>&amp;Написать в службу поддержки...</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Tutorial</source>
+        <translation>&amp;Руководство</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Russian</source>
+        <translation>&amp;Русский</translation>
+    </message>
+    <message>
+        <source>&amp;qhc</source>
+        <translation>&amp;qhc</translation>
+    </message>
+    <message>
+        <source>&amp;chm</source>
+        <translation>&amp;chm</translation>
+    </message>
+    <message>
+        <source>&amp;Traits Phenotypes With Genotypes</source>
+        <translation>Фенотипы &amp;признаков с генотипами</translation>
     </message>
 </context>
 </TS>

@@ -8,23 +8,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ploidy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X - chromosomes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -72,6 +56,22 @@ Female(C = 1); Male(C = 0.5); Superfemale(C &gt; 1); Supermale(C &lt; 0.5); Inte
         <comment>group box title</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Ploidy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;X - chromosomes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecombinationProgenyCalculator</name>
@@ -80,23 +80,7 @@ Female(C = 1); Male(C = 0.5); Superfemale(C &gt; 1); Supermale(C &lt; 0.5); Inte
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expected Recombination Rate (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confidence (%)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Number of Progeny to Screen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -122,6 +106,22 @@ r = expected recombination rate between two loci.</source>
     <message>
         <source>Calculate</source>
         <comment>group box title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Expected Recombination Rate (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;nfidence (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,24 +8,8 @@
         <translation>Калькулятор пола дрозофилы</translation>
     </message>
     <message>
-        <source>Calculate</source>
-        <translation>Рассчитать</translation>
-    </message>
-    <message>
-        <source>Ploidy</source>
-        <translation>Плоидность</translation>
-    </message>
-    <message>
-        <source>X - chromosomes</source>
-        <translation>X-хромосомы</translation>
-    </message>
-    <message>
         <source>Sex</source>
         <translation>Пол</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
     </message>
     <message>
         <source>This calculator can be used to determine sex of fruit fly (D.melanogaster). It is calculated using the following formula: C = X /P where 
@@ -76,6 +60,22 @@ X — число X-хромосом.
         <comment>group box title</comment>
         <translation>Расчёт</translation>
     </message>
+    <message>
+        <source>&amp;Ploidy</source>
+        <translation>П&amp;лоидность</translation>
+    </message>
+    <message>
+        <source>&amp;X - chromosomes</source>
+        <translation>&amp;X-хромосомы</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Рассчитать</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Очистить</translation>
+    </message>
 </context>
 <context>
     <name>RecombinationProgenyCalculator</name>
@@ -84,24 +84,8 @@ X — число X-хромосом.
         <translation>Калькулятор рекомбинантного потомства</translation>
     </message>
     <message>
-        <source>Calculate</source>
-        <translation>Рассчитать</translation>
-    </message>
-    <message>
-        <source>Expected Recombination Rate (%)</source>
-        <translation>Ожидаемая частота рекомбинации (%)</translation>
-    </message>
-    <message>
-        <source>Confidence (%)</source>
-        <translation>Доверительная вероятность (%)</translation>
-    </message>
-    <message>
         <source>Number of Progeny to Screen</source>
         <translation>Число потомков для проверки</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
     </message>
     <message>
         <source>This calculator estimates how many progeny to screen for finding at least ONE recombination progeny. It is calculated using the following formula: 
@@ -131,6 +115,22 @@ r — ожидаемая частота рекомбинации между дв
         <source>Calculate</source>
         <comment>group box title</comment>
         <translation>Расчёт</translation>
+    </message>
+    <message>
+        <source>&amp;Expected Recombination Rate (%)</source>
+        <translation>Ожидаемая &amp;частота рекомбинации (%)</translation>
+    </message>
+    <message>
+        <source>Co&amp;nfidence (%)</source>
+        <translation>&amp;Доверительная вероятность (%)</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Рассчитать</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Очистить</translation>
     </message>
 </context>
 <context>

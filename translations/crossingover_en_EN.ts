@@ -20,35 +20,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Two Genes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Three Genes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Calculate Phenotypes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Genes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Phenotype</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear Phenotypes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -209,6 +185,30 @@ RF = (1 - e^(-2 * map distance)) / 2.</source>
     </message>
     <message>
         <source>Interference:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;wo Genes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Three Genes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> &amp;Calculate Phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear Genes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculate &amp;Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Phenotypes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -20,36 +20,12 @@
         <translation>Рецессивный</translation>
     </message>
     <message>
-        <source>Two Genes</source>
-        <translation>Два гена</translation>
-    </message>
-    <message>
-        <source>Three Genes</source>
-        <translation>Три гена</translation>
-    </message>
-    <message>
-        <source> Calculate Phenotypes</source>
-        <translation> Рассчитать фенотипы</translation>
-    </message>
-    <message>
-        <source>Clear Genes</source>
-        <translation>Очистить гены</translation>
-    </message>
-    <message>
         <source>Phenotype</source>
         <translation>Фенотип</translation>
     </message>
     <message>
         <source>Amount</source>
         <translation>Количество</translation>
-    </message>
-    <message>
-        <source>Calculate Results</source>
-        <translation>Рассчитать результаты</translation>
-    </message>
-    <message>
-        <source>Clear Phenotypes</source>
-        <translation>Очистить фенотипы</translation>
     </message>
     <message>
         <source>Results</source>
@@ -214,6 +190,30 @@ RF = (1 - e^(-2 * расстояние на карте)) / 2.</translation>
     <message>
         <source>Interference:</source>
         <translation>Интерференция:</translation>
+    </message>
+    <message>
+        <source>T&amp;wo Genes</source>
+        <translation>&amp;Два гена</translation>
+    </message>
+    <message>
+        <source>&amp;Three Genes</source>
+        <translation>&amp;Три гена</translation>
+    </message>
+    <message>
+        <source> &amp;Calculate Phenotypes</source>
+        <translation> &amp;Рассчитать фенотипы</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Genes</source>
+        <translation>&amp;Очистить гены</translation>
+    </message>
+    <message>
+        <source>Calculate &amp;Results</source>
+        <translation>Рассчитать ре&amp;зультаты</translation>
+    </message>
+    <message>
+        <source>Clear &amp;Phenotypes</source>
+        <translation>О&amp;чистить фенотипы</translation>
     </message>
 </context>
 </TS>

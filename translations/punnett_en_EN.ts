@@ -8,19 +8,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Parent genotype 1 :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Copy from clipboard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Erase genotype</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parent genotype 2 :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -32,23 +24,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gametes of genotype 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gametes of genotype 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Genotypes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phenotypes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Traits phenotypes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -64,23 +40,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Simulate statistic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Size :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Counter :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -132,27 +96,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Genes combinations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Names</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To First</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To Second</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -309,6 +257,70 @@
     </message>
     <message>
         <source>The Punnett square cannot be coloured by traits phenotypes of more than 4194304 results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent genotype &amp;1 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parent genotype &amp;2 :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>G&amp;ametes of genotype 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ga&amp;metes of genotype 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Genot&amp;ypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Traits phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;rom Phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Simulate statistic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ope&amp;n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To F&amp;irst</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Secon&amp;d</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,20 +8,12 @@
         <translation>Калькулятор решётки Пеннета</translation>
     </message>
     <message>
-        <source>Parent genotype 1 :</source>
-        <translation>Генотип родителя 1 :</translation>
-    </message>
-    <message>
         <source>Copy from clipboard</source>
         <translation>Вставить из буфера обмена</translation>
     </message>
     <message>
         <source>Erase genotype</source>
         <translation>Стереть генотип</translation>
-    </message>
-    <message>
-        <source>Parent genotype 2 :</source>
-        <translation>Генотип родителя 2 :</translation>
     </message>
     <message>
         <source>Total :</source>
@@ -32,24 +24,8 @@
         <translation>Уникальных :</translation>
     </message>
     <message>
-        <source>Gametes of genotype 1</source>
-        <translation>Гаметы генотипа 1</translation>
-    </message>
-    <message>
-        <source>Gametes of genotype 2</source>
-        <translation>Гаметы генотипа 2</translation>
-    </message>
-    <message>
         <source>Genotypes</source>
         <translation>Генотипы</translation>
-    </message>
-    <message>
-        <source>Phenotypes</source>
-        <translation>Фенотипы</translation>
-    </message>
-    <message>
-        <source>Traits phenotypes</source>
-        <translation>Признаки</translation>
     </message>
     <message>
         <source>From Phenotypes</source>
@@ -64,24 +40,12 @@
         <translation>Случайная выборка</translation>
     </message>
     <message>
-        <source>Simulate statistic</source>
-        <translation>Моделировать</translation>
-    </message>
-    <message>
         <source>Size :</source>
         <translation>Размер :</translation>
     </message>
     <message>
         <source>Counter :</source>
         <translation>Счётчик :</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Рассчитать</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
     </message>
     <message>
         <source>Calculator</source>
@@ -132,28 +96,12 @@
         <translation>Признак</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Genes combinations</source>
         <translation>Сочетания генов</translation>
     </message>
     <message>
         <source>Names</source>
         <translation>Названия</translation>
-    </message>
-    <message>
-        <source>To First</source>
-        <translation>В первый</translation>
-    </message>
-    <message>
-        <source>To Second</source>
-        <translation>Во второй</translation>
     </message>
     <message>
         <source>Punnett Square Calculator</source>
@@ -310,6 +258,70 @@
     <message>
         <source>The Punnett square cannot be coloured by traits phenotypes of more than 4194304 results</source>
         <translation>Решётку Пеннета нельзя раскрасить по признакам, если результатов больше 4194304</translation>
+    </message>
+    <message>
+        <source>Parent genotype &amp;1 :</source>
+        <translation>Генотип родителя &amp;1 :</translation>
+    </message>
+    <message>
+        <source>Parent genotype &amp;2 :</source>
+        <translation>Генотип родителя &amp;2 :</translation>
+    </message>
+    <message>
+        <source>G&amp;ametes of genotype 1</source>
+        <translation>Г&amp;аметы генотипа 1</translation>
+    </message>
+    <message>
+        <source>Ga&amp;metes of genotype 2</source>
+        <translation>Га&amp;меты генотипа 2</translation>
+    </message>
+    <message>
+        <source>Genot&amp;ypes</source>
+        <translation>Гено&amp;типы</translation>
+    </message>
+    <message>
+        <source>&amp;Phenotypes</source>
+        <translation>Ф&amp;енотипы</translation>
+    </message>
+    <message>
+        <source>&amp;Traits phenotypes</source>
+        <translation>Пр&amp;изнаки</translation>
+    </message>
+    <message>
+        <source>F&amp;rom Phenotypes</source>
+        <translation>П&amp;о фенотипам</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate statistic</source>
+        <translation>Мо&amp;делировать</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Рассчитать</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>О&amp;чистить</translation>
+    </message>
+    <message>
+        <source>F&amp;ind</source>
+        <translation>&amp;Найти</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n</source>
+        <translation>От&amp;крыть</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>To F&amp;irst</source>
+        <translation>&amp;В первый</translation>
+    </message>
+    <message>
+        <source>To Secon&amp;d</source>
+        <translation>Во второ&amp;й</translation>
     </message>
 </context>
 </TS>

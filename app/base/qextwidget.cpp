@@ -15,4 +15,6 @@ void QExtWidget::SetFilePath(const QString& InFilePath) {
     }
 }
 
+QString QExtWidget::helpChapter() const { return QStringLiteral("The calculator.html"); }
+
 QString QExtWidget::GetFilePath() { return filePath; }

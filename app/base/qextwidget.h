@@ -12,6 +12,10 @@ public:
     // The page stores its options in the settings store (only the Punnett page has any).
     virtual void WriteSettings() = 0;
 
+    // The chapter of the manual about what the page shows now, a page of the help collection
+    // ("The calculator.html", the manual's first page, unless the page says otherwise).
+    virtual QString helpChapter() const;
+
 public slots:
     virtual void SaveToFile() = 0;
     virtual void AppendToFile() = 0;

@@ -1,5 +1,6 @@
 #include "pages/calculators/fruitflysexcalculator.h"
 
+#include "app/base/enterkey.h"
 #include "app/base/guard.h"
 #include "genetics/smallcalculators.h"
 #include "pages/calculators/smallpagesaving.h"
@@ -29,6 +30,7 @@ FruitFlySexCalculator::FruitFlySexCalculator(QWidget* parent)
     ui->setupUi(this);
     connect(ui->pushButton_Calculate, SIGNAL(clicked()), this, SLOT(CalculateResults()));
     connect(ui->pushButton_Clear, SIGNAL(clicked()), this, SLOT(ClearResults()));
+    clickOnEnter(this, ui->pushButton_Calculate);
 }
 
 FruitFlySexCalculator::~FruitFlySexCalculator() {
@@ -37,6 +39,10 @@ FruitFlySexCalculator::~FruitFlySexCalculator() {
 
 // The page keeps no options.
 void FruitFlySexCalculator::WriteSettings() {}
+
+QString FruitFlySexCalculator::helpChapter() const {
+    return QStringLiteral("Fruit fly sex.html");
+}
 
 void FruitFlySexCalculator::SaveToFile() {
     SmallPageSaving::saveToFile(this, titles());

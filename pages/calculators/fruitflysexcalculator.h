@@ -12,6 +12,7 @@ public:
     explicit FruitFlySexCalculator(QWidget* parent = nullptr);
     ~FruitFlySexCalculator() override;
     void WriteSettings() override;
+    QString helpChapter() const override;
 
 public slots:
     void SaveToFile() override;

@@ -1,5 +1,6 @@
 #include "pages/calculators/recombinationprogenycalculator.h"
 
+#include "app/base/enterkey.h"
 #include "app/base/guard.h"
 #include "genetics/smallcalculators.h"
 #include "pages/calculators/smallpagesaving.h"
@@ -39,6 +40,7 @@ RecombinationProgenyCalculator::RecombinationProgenyCalculator(QWidget* parent)
     ui->doubleSpinBox_Confidence->setValue(kStartConfidence);
     connect(ui->pushButton_Calculate, SIGNAL(clicked()), this, SLOT(CalculateResults()));
     connect(ui->pushButton_Clear, SIGNAL(clicked()), this, SLOT(ClearResults()));
+    clickOnEnter(this, ui->pushButton_Calculate);
 }
 
 RecombinationProgenyCalculator::~RecombinationProgenyCalculator() {
@@ -47,6 +49,10 @@ RecombinationProgenyCalculator::~RecombinationProgenyCalculator() {
 
 // The page keeps no options.
 void RecombinationProgenyCalculator::WriteSettings() {}
+
+QString RecombinationProgenyCalculator::helpChapter() const {
+    return QStringLiteral("Recombination progeny.html");
+}
 
 void RecombinationProgenyCalculator::SaveToFile() {
     SmallPageSaving::saveToFile(this, titles());

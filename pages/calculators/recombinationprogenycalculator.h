@@ -13,6 +13,7 @@ public:
     explicit RecombinationProgenyCalculator(QWidget* parent = nullptr);
     ~RecombinationProgenyCalculator() override;
     void WriteSettings() override;
+    QString helpChapter() const override;
 
 public slots:
     void SaveToFile() override;

@@ -4,6 +4,7 @@
 #include "genetics/crossingover.h"
 #include "genetics/linkagetest.h"
 #include "app/base/filedialog.h"
+#include "app/base/enterkey.h"
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
 #include "app/base/recordfile.h"
@@ -45,6 +46,9 @@ CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent)
     connect(ui->radioButton_ThreeGenes, SIGNAL(clicked()), this, SLOT(RowsChangeThreeGenes()));
     connect(ui->radioButton_TwoGenes, SIGNAL(clicked()), this, SLOT(RowsChangeTwoGenes()));
     ui->tableWidget_Phenotypes->setItemDelegateForColumn(1, new SpinBoxDelegate(this));
+    // Enter in the genes table makes the phenotypes; anywhere else it calculates the results.
+    clickOnEnter(this, ui->pushButton_CalculateResults);
+    clickOnEnter(ui->tableWidget_Genes, ui->pushButton_CalculatePhenotypes);
     ui->tableWidget_Genes->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     // The gene pairs are short: the frequencies take the rest of the width.
     ui->tableWidget_GenesPairs->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -95,6 +99,10 @@ CrossingOverMapCalculator::~CrossingOverMapCalculator() {
 }
 
 void CrossingOverMapCalculator::WriteSettings() {}
+
+QString CrossingOverMapCalculator::helpChapter() const {
+    return QStringLiteral("Crossing over.html");
+}
 
 QString CrossingOverMapCalculator::title() const {
     return tr("Crossingover Map Calculator");

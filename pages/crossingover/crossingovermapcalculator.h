@@ -22,6 +22,7 @@ public:
     ~CrossingOverMapCalculator() override;
     // This page keeps no settings.
     void WriteSettings() override;
+    QString helpChapter() const override;
 
 public slots:
     void SaveToFile() override;

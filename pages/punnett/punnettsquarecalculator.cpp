@@ -1,6 +1,7 @@
 #include "pages/punnett/punnettsquarecalculator.h"
 
 #include "app/base/appsettings.h"
+#include "app/base/enterkey.h"
 #include "pages/punnett/comboboxdelegate.h"
 #include "app/base/filedialog.h"
 #include "app/base/guard.h"
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTextStream>
 
@@ -76,6 +78,8 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
     connect(pushButton_ToFirst, SIGNAL(clicked()), this, SLOT(ToFirstParentGenotype()));
     connect(pushButton_ToSecond, SIGNAL(clicked()), this, SLOT(ToSecondParentGenotype()));
 
+    SetUpKeyboard();
+
     combinationsDelegate = new ComboBoxDelegate(this);
     tableWidget_ObjectsCombinations->setItemDelegateForColumn(0, combinationsDelegate);
     genesCombinationsDelegate = new ComboBoxDelegate(this);
@@ -106,6 +110,89 @@ QString PunnettSquareCalculator::VariantTitle() const {
 void PunnettSquareCalculator::ShowEngineMessage(const EngineMessage& message) {
     MessageBox::warning(this, tr(EngineMessages::titleSource(EngineMessages::titleOf(message.id))),
                         tr(EngineMessages::textSource(message.id)) + message.detail);
+}
+
+QString PunnettSquareCalculator::helpChapter() const {
+    if (tabWidget->currentWidget() == tab_Find)
+        return QStringLiteral("Find.html");
+    if (tabWidget->currentWidget() == tab_Traits)
+        return QStringLiteral("Traits files.html");
+    return QExtWidget::helpChapter();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+void PunnettSquareCalculator::SetUpKeyboard() {
+    // Enter in any input of the page calculates; on the Find tab it finds.
+    clickOnEnter(this, pushButton_CalculateResults);
+    clickOnEnter(tab_Find, pushButton_Find);
+    label_FirstParentGenotype->setBuddy(lineEdit_FirstParentGenotype);
+    label_SecondParentGenotype->setBuddy(lineEdit_SecondParentGenotype);
+
+    // Tab walks the inputs in the order of a cross, then to the results.
+    QWidget* const order[] = {lineEdit_FirstParentGenotype, lineEdit_SecondParentGenotype,
+                              radioButton_GametesFirst,     radioButton_GametesSecond,
+                              radioButton_Genotypes,        radioButton_Phenotypes,
+                              radioButton_TraitsPhenotypes, checkBox_TraitsPhenotypes,
+                              spinBox_AllelStep,            checkBox_RandomStatistic,
+                              spinBox_SampleSize,           pushButton_CalculateResults,
+                              pushButton_ClearResults,      tabWidget,
+                              tableWidget_Results,          verticalScrollBar_Results};
+    for (size_t i = 1; i < sizeof order / sizeof order[0]; ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // The results table takes the focus; its paging keys move the results' scroll bar.
+    tableWidget_Results->setFocusPolicy(Qt::StrongFocus);
+    tableWidget_Results->setTabKeyNavigation(false); // Tab goes on to the scroll bar
+    tableWidget_Results->installEventFilter(this);
+}
+
+bool PunnettSquareCalculator::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != tableWidget_Results || event->type() != QEvent::KeyPress)
+        return QExtWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    QScrollBar* bar = verticalScrollBar_Results;
+    const int row = tableWidget_Results->currentRow();
+    const auto lastShownRow = [&] {
+        int last = -1;
+        for (int r = 0; r < tableWidget_Results->rowCount(); ++r)
+            if (tableWidget_Results->item(r, 0) != nullptr && !tableWidget_Results->item(r, 0)->text().isEmpty())
+                last = r;
+        return last;
+    };
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key->key()) {
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    case Qt::Key_Up:
+        // Past the first row of the page: one result back.
+        if (row <= 0 && bar->value() > bar->minimum())
+            action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_Down:
+        // Past the last row of the page: one result on.
+        if (row >= lastShownRow() && bar->value() < bar->maximum())
+            action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    default:
+        break;
+    }
+    if (action == QAbstractSlider::SliderNoAction)
+        return QExtWidget::eventFilter(watched, event);
+    if (bar->isEnabled())
+        bar->triggerAction(action);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

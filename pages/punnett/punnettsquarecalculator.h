@@ -19,6 +19,7 @@ public:
     ~PunnettSquareCalculator() override;
 
     void WriteSettings() override;
+    QString helpChapter() const override;
 
 public slots:
     void SaveToFile() override;
@@ -42,7 +43,13 @@ private slots:
     void ToSecondParentGenotype();
     QString ToParentGenotype();
 
+protected:
+    // The results table's paging keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The keyboard: Enter, the labels of the parent fields, the tab order, the results table.
+    void SetUpKeyboard();
     // Receives one printed result: (context, 0-based position in the whole list, row of the
     // page, text, ratio, probability as a fraction).
     using RowSink = void (PunnettSquareCalculator::*)(int context, int absoluteIndex, int row,

@@ -11,14 +11,20 @@
 #include "app/base/urlopener.h"
 #include "app/vexorapunnettsquarecalculator.h"
 #include "version/version.h"
+#include "help/helpbrowser.h"
 #include "help/helpwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QTabWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -70,6 +76,39 @@ void calculateFly(QExtWidget* page, int ploidy, int x) {
     page->findChild<QSpinBox*>("spinBox_Ploidy")->setValue(ploidy);
     page->findChild<QSpinBox*>("spinBox_XChromosomes")->setValue(x);
     QTest::mouseClick(page->findChild<QPushButton*>("pushButton_Calculate"), Qt::LeftButton);
+}
+
+// A caption without its keyboard accelerator ("E&xit" is "Exit").
+QString plain(QString text) {
+    return text.remove('&');
+}
+
+// The window shown and active, so that its keys reach it.
+void activate(QWidget& window) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the window does not become active");
+}
+
+// The accelerator letters of the buttons, the labels that lead to a field and the menu bar
+// that the window shows now, each with its owner ("c=pushButton_Calculate").
+QStringList shownAccelerators(QMainWindow& window) {
+    QStringList out;
+    const auto add = [&](const QString& text, const QString& owner) {
+        const int at = text.indexOf('&');
+        if (at >= 0 && at + 1 < text.size())
+            out << text.at(at + 1).toLower() + QString("=") + owner;
+    };
+    for (QAction* a : window.menuBar()->actions())
+        add(a->text(), a->menu()->objectName());
+    for (QAbstractButton* button : window.centralWidget()->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window))
+            add(button->text(), button->objectName());
+    for (QLabel* label : window.centralWidget()->findChildren<QLabel*>())
+        if (label->isVisibleTo(&window) && label->buddy() != nullptr)
+            add(label->text(), label->objectName());
+    return out;
 }
 
 // A program folder with the language-neutral compiled HTML help in it; returns the file.
@@ -196,7 +235,7 @@ private slots:
 
         QStringList menus;
         for (QAction* a : window.menuBar()->actions())
-            menus << a->menu()->objectName() + "=" + a->text();
+            menus << a->menu()->objectName() + "=" + plain(a->text());
         QCOMPARE(menus, QStringList({"menuFile=File", "menuCalculators=Genetics Calculators",
                                      "menuOptions=Options", "menuAbout=Help"}));
         QCOMPARE(entries(window.findChild<QMenu*>("menuFile")),
@@ -214,11 +253,20 @@ private slots:
                  QStringList({"actionTutorial", "actionLumerant_Home_Page", "actionSend_E_mail_to_Support",
                               "-", "actionAbout", "-"}));
 
-        // Every icon resource is compiled in; the checkable actions have no icon.
+        // Every icon resource is compiled in; the checkable actions have no icon. The standard
+        // actions have the standard keys, the calculators Ctrl and their digit; no other has one.
+        const QMap<QString, QString> keys{{"actionFileSave", "Ctrl+S"},
+                                          {"actionFileSave_As", "Ctrl+Shift+S"},
+                                          {"actionTutorial", "F1"},
+                                          {"actionExit", "Ctrl+Q"},
+                                          {"actionPunnett_Square_Calculator", "Ctrl+1"},
+                                          {"actionCrossingOver_Map_Calculator", "Ctrl+2"},
+                                          {"actionFruitFly_Sex_Calculator", "Ctrl+3"},
+                                          {"actionRecombination_Progeny_Calculator", "Ctrl+4"}};
         for (QAction* a : window.findChildren<QAction*>()) {
             if (a->isSeparator() || a->menu() || a->objectName().isEmpty())
                 continue;
-            QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), keys.value(a->objectName()));
             QCOMPARE(a->icon().isNull(), a->isCheckable());
         }
         for (const char* image : {"paste.png", "erase.png", "VexoraPunnettSquareCalculator256.png"})
@@ -291,7 +339,7 @@ private slots:
         const bool russian = QLocale::system().name() == "ru_RU";
         QCOMPARE(action(&window, "actionRussian")->isChecked(), russian);
         QCOMPARE(action(&window, "actionEnglish")->isChecked(), !russian);
-        QCOMPARE(action(&window, "actionExit")->text() == "Exit", !russian);
+        QCOMPARE(plain(action(&window, "actionExit")->text()) == "Exit", !russian);
     }
 
     void storedOptionsSetCheckMarks_data() {
@@ -386,8 +434,8 @@ private slots:
         // Window, menus and new pages now speak Russian.
         const QString russianTitle = window.windowTitle();
         QVERIFY(russianTitle != "Vexora Punnett Square Calculator Professional");
-        QVERIFY(action(&window, "actionExit")->text() != "Exit");
-        QVERIFY(fly->findChild<QPushButton*>("pushButton_Calculate")->text() != "Calculate");
+        QVERIFY(plain(action(&window, "actionExit")->text()) != "Exit");
+        QVERIFY(plain(fly->findChild<QPushButton*>("pushButton_Calculate")->text()) != "Calculate");
         // Qt's own dialogs and buttons speak Russian too.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Отмена"));
         QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("&Имя файла:"));
@@ -405,10 +453,10 @@ private slots:
         QVERIFY(action(&window, "actionEnglish")->isChecked());
         QVERIFY(!action(&window, "actionRussian")->isChecked());
         QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
-        QCOMPARE(action(&window, "actionExit")->text(), QString("Exit"));
+        QCOMPARE(plain(action(&window, "actionExit")->text()), QString("Exit"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         QCOMPARE(window.pageStack()->currentIndex(), 3);
-        QCOMPARE(window.pageList().at(3)->findChild<QPushButton*>("pushButton_Calculate")->text(),
+        QCOMPARE(plain(window.pageList().at(3)->findChild<QPushButton*>("pushButton_Calculate")->text()),
                  QString("Calculate"));
 
         // Russian twice in a row: still translated, and removing it once is enough for English.
@@ -444,6 +492,121 @@ private slots:
         window.close();
         QCOMPARE(storedValue("punnett/LettersInAllel"), QString("2"));
         QCOMPARE(storedValue("punnett/Type"), QString("GametesSecond"));
+    }
+
+    // The accelerators in English and Russian: every push button and menu has one, and no two
+    // that the window shows at the same time share a letter (on every page and every tab of
+    // the Punnett page); within each menu, every entry has its own.
+    void acceleratorsDoNotClash_data() { TestLanguage::addRows(); }
+    void acceleratorsDoNotClash() {
+        QFETCH(QString, language);
+        TestSeams seams;
+        setStored("punnett/Language", language.isEmpty() ? "en_EN" : language);
+        VexoraPunnettSquareCalculator window;
+        window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
+        window.show();
+        const auto check = [&](const QString& where) {
+            const QStringList shown = shownAccelerators(window);
+            QStringList letters;
+            for (const QString& entry : shown) {
+                const QString letter = entry.left(1);
+                QVERIFY2(!letters.contains(letter), qPrintable(where + ": " + shown.join(' ')));
+                letters << letter;
+            }
+            for (QPushButton* button : window.centralWidget()->findChildren<QPushButton*>())
+                if (button->isVisibleTo(&window))
+                    QVERIFY2(button->text().contains('&'), qPrintable(where + ": " + button->objectName()));
+        };
+        for (const char* page : {"actionPunnett_Square_Calculator", "actionCrossingOver_Map_Calculator",
+                                 "actionFruitFly_Sex_Calculator", "actionRecombination_Progeny_Calculator"}) {
+            action(&window, page)->trigger();
+            check(page);
+        }
+        action(&window, "actionPunnett_Square_Calculator")->trigger();
+        auto* tabs = window.pageList().at(0)->findChild<QTabWidget*>("tabWidget");
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            check(tabs->widget(tab)->objectName());
+        }
+        for (QMenu* menu : window.findChildren<QMenu*>()) {
+            QStringList letters;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                const int at = a->text().indexOf('&');
+                QVERIFY2(at >= 0, qPrintable(a->text()));
+                const QString letter = a->text().mid(at + 1, 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(menu->objectName() + ": " + a->text()));
+                letters << letter;
+            }
+        }
+    }
+
+    // The keys of a keyboard user: Ctrl and a digit for each calculator, Ctrl+Shift+S and
+    // Ctrl+S to save, F1 for the manual at the chapter of the page shown, Alt and a letter for
+    // a button or a field, Escape out of a dialog, Ctrl+Q to quit.
+    void keyboardReachesEveryAction() {
+        TestSeams seams;
+        VexoraPunnettSquareCalculator window;
+        window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
+        activate(window);
+        for (int page : {1, 2, 3, 0}) {
+            QTest::keyClick(&window, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+            QCOMPARE(window.currentPageIndex(), page);
+        }
+
+        // Alt+1 leads to the first parent; Enter there calculates; Alt+L clears.
+        QTest::keyClick(&window, Qt::Key_1, Qt::AltModifier);
+        auto* first = window.pageList().at(0)->findChild<QLineEdit*>("lineEdit_FirstParentGenotype");
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClicks(first, "Aa");
+        QTest::keyClick(first, Qt::Key_Return);
+        auto* unique = window.pageList().at(0)->findChild<QLineEdit*>("lineEdit_Unique");
+        QVERIFY(!unique->text().isEmpty());
+        QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(unique->text().isEmpty()); // a button's accelerator clicks it as the mouse would
+
+        // Save As and Save on the fruit-fly page.
+        QTest::keyClick(&window, Qt::Key_3, Qt::ControlModifier);
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier); // Calculate
+        auto* sex = window.pageList().at(2)->findChild<QLabel*>("label_SexVal");
+        QTRY_VERIFY(!sex->text().isEmpty());
+        const QString path = seams.tempPath("keys.txt");
+        FileDialog::setNextAnswer(path);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(window.resultsFilePath(), path);
+        const QString once = TestSeams::readFile(path);
+        QVERIFY(!once.isEmpty());
+        activate(window); // back from the "Saving file..." dialog
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(TestSeams::readFile(path), once + once);
+
+        // F1: the manual at the fruit-fly chapter; Escape closes it.
+        if (QFileInfo::exists(HelpWindow::collectionFile("en_EN"))) {
+            activate(window);
+            QTest::keyClick(&window, Qt::Key_F1);
+            const auto helps = window.findChildren<HelpWindow*>();
+            QCOMPARE(helps.size(), 1);
+            QVERIFY(helps[0]->browser());
+            QVERIFY2(helps[0]->browser()->source().path().endsWith("/Fruit fly sex.html"),
+                     qPrintable(helps[0]->browser()->source().toString()));
+            QVERIFY(QTest::qWaitForWindowExposed(helps[0]));
+            QTest::keyClick(helps[0], Qt::Key_Escape);
+            QVERIFY(!helps[0]->isVisible());
+            activate(window);
+        }
+        action(&window, "actionAbout")->trigger();
+        auto* about = window.findChild<AboutVexoraPunnettSquareCalculator*>();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QTest::keyClick(about, Qt::Key_Escape);
+        QVERIFY(!about->isVisible());
+        activate(window);
+
+        QVERIFY(!AppSettings::open()->contains("punnett/Type"));
+        QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!window.isVisible());
+        QVERIFY(AppSettings::open()->contains("punnett/Type")); // closed as by Exit
+        QVERIFY(seams.messages().isEmpty());
     }
 
     void saveAndSaveAsDispatch() {

@@ -59,6 +59,19 @@ QStringList pageSlots(const QMetaObject* mo) {
 class TestSmallCalculators : public QObject {
     Q_OBJECT
 private slots:
+    // Enter in a field calculates, as the Calculate button does.
+    void enterCalculates() {
+        TestSeams seams;
+        FruitFlySexCalculator fly;
+        setFly(fly, 3, 2);
+        QTest::keyClick(fly.findChild<QSpinBox*>("spinBox_XChromosomes"), Qt::Key_Return);
+        QCOMPARE(sexLabel(fly), QString("Intersex"));
+        RecombinationProgenyCalculator progeny;
+        QCOMPARE(progenyShown(progeny), 0);
+        QTest::keyClick(confidenceBox(progeny), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(progenyShown(progeny) > 0);
+    }
+
     // ---- fruit fly ----
 
     void flySexClasses_data() {

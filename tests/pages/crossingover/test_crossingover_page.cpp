@@ -147,6 +147,28 @@ private slots:
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
     }
 
+    // Enter in the genes table makes the phenotype classes; anywhere else on the page it
+    // calculates the results. Enter in a cell's editor only commits the cell.
+    void enterCalculates() {
+        TestSeams seams;
+        Page p;
+        p.click("radioButton_TwoGenes");
+        p.typeGenes("A/a,B/b");
+        QTest::keyClick(p.genes(), Qt::Key_Return);
+        QCOMPARE(p.column(p.phenotypes(), 0), (QStringList{"AB", "Ab", "aB", "ab"}));
+        p.setAmounts({450, 50, 50, 450});
+        QTest::keyClick(p.phenotypes(), Qt::Key_Return);
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("11.157178"));
+        p.click("pushButton_ClearPhenotypes");
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("0.000000"));
+        QTest::keyClick(p.genes(), Qt::Key_Enter, Qt::KeypadModifier);
+        p.setAmounts({450, 50, 50, 450});
+        p.click("radioButton_TwoGenes"); // already two genes: only the focus moves there
+        QTest::keyClick(p.w<QRadioButton>("radioButton_TwoGenes"), Qt::Key_Return);
+        QCOMPARE(p.spin("doubleSpinBox_Distance"), QString("11.157178"));
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
     void threeGeneWorkedExample() {
         TestSeams seams;
         Page p;

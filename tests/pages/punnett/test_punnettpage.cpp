@@ -192,6 +192,11 @@ private slots:
     void syntaxErrorShowsBothMessagesInOrder();
     void twelveBlocksFillCountsAndScrollBar();
     void pagingShowsTheReleasedPage();
+    void enterCalculatesFromEveryInput_data();
+    void enterCalculatesFromEveryInput();
+    void enterClicksTheFocusedButtonAndFindsOnTheFindTab();
+    void tabWalksTheCrossInOrder();
+    void pagingKeysOfTheResultsTable();
     void refusesMoreThanTheTableCanList();
     void traitPhenotypesOfTooManyResultsAreRefused();
     void sampleSizeReplacesTheTotal();
@@ -588,6 +593,117 @@ void TestPunnettPage::pagingShowsTheReleasedPage() {
     f.calculate();
     QCOMPARE(f.scroll()->value(), 0);
     QCOMPARE(f.shownPosition(0), 1);
+}
+
+void TestPunnettPage::enterCalculatesFromEveryInput_data() {
+    QTest::addColumn<QString>("input");
+    for (const char* input : {"lineEdit_FirstParentGenotype", "lineEdit_SecondParentGenotype", "radioButton_Genotypes",
+                              "checkBox_RandomStatistic", "spinBox_AllelStep", "spinBox_SampleSize",
+                              "tableWidget_Results"})
+        QTest::newRow(input) << input;
+}
+
+void TestPunnettPage::enterCalculatesFromEveryInput() {
+    QFETCH(QString, input);
+    PageFixture f;
+    f.setParents("Aa", "Aa");
+    f.selectType(3);
+    QTest::keyClick(f.get<QWidget>(qPrintable(input)), Qt::Key_Return);
+    QCOMPARE(f.unique(), QString("3"));
+    QCOMPARE(f.rows(), (QStringList{"aa 1 25", "Aa 2 50", "AA 1 25"}));
+    // The keypad's Enter too.
+    f.get<QPushButton>("pushButton_ClearResults")->click();
+    QTest::keyClick(f.get<QWidget>(qPrintable(input)), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(f.unique(), QString("3"));
+}
+
+// A push button with the focus takes Enter itself; on the Find tab Enter finds.
+void TestPunnettPage::enterClicksTheFocusedButtonAndFindsOnTheFindTab() {
+    PageFixture f;
+    f.page.show();
+    QApplication::setActiveWindow(&f.page);
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    f.cross("Aa", "Aa", 3);
+    auto* clear = f.get<QPushButton>("pushButton_ClearResults");
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Return);
+    QCOMPARE(f.unique(), QString());
+
+    f.cross("Aa", "Aa", 3);
+    f.get<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    f.choose(0, "Aa");
+    auto* combinations = f.get<QTableWidget>("tableWidget_ObjectsCombinations");
+    // The focus opens the cell's choices; the first Enter takes the choice, the next one finds.
+    combinations->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits through a queued call
+    QCOMPARE(f.frequency(), QString());
+    QCOMPARE(QApplication::focusWidget(), combinations);
+    QTest::keyClick(combinations, Qt::Key_Return);
+    QCOMPARE(f.frequency(), QString("50"));
+    QCOMPARE(f.ratio(), QString("2"));
+    QCOMPARE(f.unique(), QString("3")); // found, not calculated again
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::tabWalksTheCrossInOrder() {
+    PageFixture f;
+    f.page.show();
+    QApplication::setActiveWindow(&f.page);
+    QVERIFY(QTest::qWaitForWindowActive(&f.page));
+    f.cross("AaBbCcDd", "AaBbCcDd", 3); // 81 results: the scroll bar takes part
+    f.get<QLineEdit>("lineEdit_FirstParentGenotype")->setFocus();
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < 11; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    // The type buttons are one stop (the arrow keys move between them).
+    QVERIFY2(walked.value(2).startsWith("radioButton_"), qPrintable(walked.join(' ')));
+    walked.removeAt(2);
+    QCOMPARE(walked, (QStringList{"lineEdit_FirstParentGenotype", "lineEdit_SecondParentGenotype",
+                                  "checkBox_TraitsPhenotypes", "spinBox_AllelStep", "checkBox_RandomStatistic",
+                                  "spinBox_SampleSize", "pushButton_CalculateResults", "pushButton_ClearResults",
+                                  "qt_tabwidget_tabbar", "tableWidget_Results", "verticalScrollBar_Results"}));
+}
+
+// With the focus in the results table, PageUp, PageDown, Home and End page through the whole
+// list, and the arrow keys go on past the page's first and last rows.
+void TestPunnettPage::pagingKeysOfTheResultsTable() {
+    PageFixture f;
+    f.cross("AaAaBbBb<C1><C2>", "AaAaBbBb<C3><C4>", 3);
+    QTableWidget* table = f.results();
+    QCOMPARE(table->focusPolicy(), Qt::StrongFocus);
+    const auto press = [&](Qt::Key key) { QTest::keyClick(table, key); };
+    press(Qt::Key_PageDown);
+    QCOMPARE(f.scroll()->value(), 27);
+    QCOMPARE(f.shownPosition(0), 28);
+    press(Qt::Key_End);
+    QCOMPARE(f.scroll()->value(), 73);
+    QCOMPARE(f.shownPosition(26), 100);
+    press(Qt::Key_PageDown);
+    QCOMPARE(f.scroll()->value(), 73);
+    press(Qt::Key_PageUp);
+    QCOMPARE(f.scroll()->value(), 46);
+    press(Qt::Key_Home);
+    QCOMPARE(f.scroll()->value(), 0);
+    QCOMPARE(f.shownPosition(0), 1);
+    press(Qt::Key_PageUp);
+    QCOMPARE(f.scroll()->value(), 0);
+
+    table->setCurrentCell(26, 0);
+    press(Qt::Key_Down);
+    QCOMPARE(f.scroll()->value(), 1);
+    QCOMPARE(table->currentRow(), 26);
+    table->setCurrentCell(0, 0);
+    press(Qt::Key_Up);
+    QCOMPARE(f.scroll()->value(), 0);
+    press(Qt::Key_Up);
+    QCOMPARE(f.scroll()->value(), 0);
+    press(Qt::Key_Down); // inside the page: only the row moves
+    QCOMPARE(f.scroll()->value(), 0);
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
 }
 
 void TestPunnettPage::refusesMoreThanTheTableCanList() {
@@ -1308,7 +1424,7 @@ void TestPunnettPage::speaksRussian() {
              QString("Не удалось заполнить список фенотипов!"));
     {
         PageFixture f;
-        QCOMPARE(f.get<QPushButton>("pushButton_CalculateResults")->text(), QString("Рассчитать"));
+        QCOMPARE(f.get<QPushButton>("pushButton_CalculateResults")->text().remove('&'), QString("Рассчитать"));
         QCOMPARE(f.results()->horizontalHeaderItem(2)->text(), QString("Вероятность (%)"));
         f.cross("", "", 3);
         QCOMPARE(f.seams.messages(),

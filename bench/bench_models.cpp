@@ -60,6 +60,26 @@ void BM_Polygenes(benchmark::State& state) {
 }
 BENCHMARK(BM_Polygenes)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond);
 
+// The largest blocks the program accepts (one step more is refused before it is built):
+// a polyploid gene of 2580 copies giving gametes of half of them, and 1290 polygenes.
+void BM_LargestPolyploid(benchmark::State& state) {
+    const QString block = Polyploid(2580, QStringLiteral("%1290%"));
+    for (auto _ : state) {
+        PolyploidGenes model(block, block, 1);
+        benchmark::DoNotOptimize(model.EntryCount(Phenotypes));
+    }
+}
+BENCHMARK(BM_LargestPolyploid)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LargestPolygenes(benchmark::State& state) {
+    const QString block = Polygenes(1290);
+    for (auto _ : state) {
+        PolyGenes model(block, block, 1);
+        benchmark::DoNotOptimize(model.EntryCount(Phenotypes));
+    }
+}
+BENCHMARK(BM_LargestPolygenes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_LinkedTwoIntervals(benchmark::State& state) {
     const QString first = QStringLiteral("X(A%10%B%20%C)X(abc)");
     const QString second = QStringLiteral("X(A%5%b%5%C)Y(---)");

@@ -3,6 +3,7 @@
 #include "genetics/enginemessage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 // The fixed beginnings are those of the engine's messages (enginemessage.cpp).
@@ -92,7 +93,7 @@ qint64 GeneticObject::EntryIndexOf(const QStringList& parts, int category) const
     const QList<PartsEntry>& list = partsLists[category];
     const auto it =
         std::lower_bound(list.cbegin(), list.cend(), parts,
-                         [](const PartsEntry& entry, const QStringList& key) { return entry.parts < key; });
+                         [](const PartsEntry& entry, const QStringList& key) { return PartsOrder()(entry.parts, key); });
     if (it == list.cend() || it->parts != parts)
         return -1;
     return qint64(it - list.cbegin());
@@ -112,8 +113,10 @@ void GeneticObject::FinishResults() {
         map.clear();
         for (const PartsEntry& entry : partsLists[category]) {
             const QString text = entry.parts.join(QString());
-            if (!map.contains(text))
-                map.insert(text, entry.frequency);
+            // One search: the first entry of a text keeps its frequency.
+            const auto place = map.lowerBound(text);
+            if (place == map.end() || place.key() != text)
+                map.insert(place, text, entry.frequency);
         }
         QList<TextEntry>& list = textLists[category];
         list.clear();
@@ -123,28 +126,64 @@ void GeneticObject::FinishResults() {
     }
 }
 
+// A QStringList holds its strings side by side, and a string is one pointer to its shared
+// text: a run of elements that share their texts is passed over by comparing those
+// pointers a block at a time.
+static_assert(sizeof(QString) == sizeof(void*) && !QTypeInfo<QString>::isLarge && !QTypeInfo<QString>::isStatic,
+              "QStringList keeps its strings side by side");
+
+bool PartsOrder::operator()(const QStringList& a, const QStringList& b) const {
+    const int common = qMin(a.size(), b.size());
+    if (common == 0)
+        return a.size() < b.size();
+    const QString* x = &*a.cbegin();
+    const QString* y = &*b.cbegin();
+    constexpr int block = 32;
+    int i = 0;
+    while (i < common) {
+        if (i + block <= common && std::memcmp(x + i, y + i, block * sizeof(QString)) == 0) {
+            i += block;
+            continue;
+        }
+        if (x[i].constData() != y[i].constData() || x[i].size() != y[i].size()) {
+            const int order = x[i].compare(y[i]);
+            if (order != 0)
+                return order < 0;
+        }
+        ++i;
+    }
+    return a.size() < b.size();
+}
+
 void GeneticObject::AddFrequency(PartsMap& map, const QStringList& parts, double frequency) {
-    auto it = map.find(parts);
-    if (it == map.end())
-        map.insert(parts, frequency);
-    else
-        it.value() += frequency;
+    const auto added = map.emplace(parts, frequency);
+    if (!added.second)
+        added.first->second += frequency;
+}
+
+PartsMap::iterator GeneticObject::AddFrequency(PartsMap& map, PartsMap::iterator near, const QStringList& parts,
+                                               double frequency) {
+    const size_t before = map.size();
+    const auto place = map.emplace_hint(near, parts, frequency);
+    if (map.size() == before)
+        place->second += frequency;
+    return place;
 }
 
 QList<PartsEntry> GeneticObject::EntriesOf(const PartsMap& map) {
     QList<PartsEntry> list;
     list.reserve(map.size());
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        list.append(PartsEntry{it.key(), it.value()});
+    for (const auto& entry : map)
+        list.append(PartsEntry{entry.first, entry.second});
     return list;
 }
 
 double GeneticObject::SmallestFrequency(const PartsMap& map) {
     bool any = false;
     double smallest = 1.0;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (!any || it.value() < smallest) {
-            smallest = it.value();
+    for (const auto& entry : map) {
+        if (!any || entry.second < smallest) {
+            smallest = entry.second;
             any = true;
         }
     }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 // The result categories of one gene block; the codes index the per-category members of
@@ -28,8 +29,15 @@ struct TextEntry {
     double frequency = 0.0;
 };
 
-// Frequency per parts list; keys are ordered element by element by UTF-16 code unit.
-using PartsMap = QMap<QStringList, double>;
+// The order of parts lists: QStringList's own (element by element, each by UTF-16 code
+// unit, a list before any longer list it begins), with two elements that share their text
+// (the copies of one allele text that long polyploid and polygene lists are made of) taken
+// as equal without reading it.
+struct PartsOrder {
+    bool operator()(const QStringList& a, const QStringList& b) const;
+};
+// Frequency per parts list, in PartsOrder.
+using PartsMap = std::map<QStringList, double, PartsOrder>;
 // Frequency per joined text, in code-unit order.
 using TextMap = QMap<QString, double>;
 
@@ -71,7 +79,8 @@ public:
 //      BuildGametes(second, partsMaps[2], partsLists[2], totals[2]);
 //      BuildGenotypes();  BuildPhenotypes();  FinishResults();
 //  * BuildGametes adds into the map it is given with AddFrequency (adding to a key that is
-//    present sums the frequencies), then sets the list with EntriesOf(map) and the total.
+//    present sums the frequencies; one search of the map each), then sets the list with
+//    EntriesOf(map) and the total.
 //  * BuildGenotypes fills partsMaps[3] / partsLists[3] / totals[3]; BuildPhenotypes fills
 //    partsMaps[4] / partsLists[4] / totals[4] and minPhenotypeFrequency (SmallestFrequency
 //    gives the first smallest frequency in key order).
@@ -138,6 +147,10 @@ protected:
     void FinishResults();
 
     static void AddFrequency(PartsMap& map, const QStringList& parts, double frequency);
+    // The same, searching first next to `near` (the place of the previous addition, for lists
+    // added in order or in reverse order); returns the place of this one.
+    static PartsMap::iterator AddFrequency(PartsMap& map, PartsMap::iterator near, const QStringList& parts,
+                                           double frequency);
     static QList<PartsEntry> EntriesOf(const PartsMap& map);
     static double SmallestFrequency(const PartsMap& map);
     static bool ValidCategory(int category) { return category >= 1 && category <= 4; }

@@ -197,7 +197,7 @@ void LinkedGenes::CombineGametes(const PartsMap& gametes1, const PartsMap& gamet
                                  WritePair writePair) {
     for (auto it1 = gametes1.cbegin(); it1 != gametes1.cend(); ++it1)
         for (auto it2 = gametes2.cbegin(); it2 != gametes2.cend(); ++it2)
-            AddFrequency(offspring, CombinePair(it1.key(), it2.key(), writePair), it1.value() * it2.value());
+            AddFrequency(offspring, CombinePair(it1->first, it2->first, writePair), it1->second * it2->second);
 }
 
 void LinkedGenes::GenotypePair(const QString& a, const QString& b, bool inside, QStringList& genotype) {

@@ -56,6 +56,26 @@ QStringList Poly_Base::Copies(const QString& dominant, int dominantCount, const 
     return parts;
 }
 
+int Poly_Base::CountOf(const QStringList& parts, const QString& text) {
+    const QChar* equal = nullptr; // the storage of a part found equal to the text
+    const QChar* other = nullptr; // and of one found different
+    int count = 0;
+    for (const QString& part : parts) {
+        const QChar* storage = part.constData();
+        if (storage == equal) {
+            ++count;
+        } else if (storage != other) {
+            if (part == text) {
+                equal = storage;
+                ++count;
+            } else {
+                other = storage;
+            }
+        }
+    }
+    return count;
+}
+
 void Poly_Base::SpendListCost(double& used, double cost) {
     used += cost;
     if (!(used <= MaxListCost))

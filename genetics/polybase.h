@@ -42,6 +42,10 @@ public:
     // The cost of `count` copies of `allele` in the lists.
     static double CopiesCost(const QString& allele, double count) { return count * (allele.size() + 4.0); }
 
+    // How many parts equal `text`. The parts of a block are copies of a few allele texts, so
+    // each distinct text storage is compared once and its copies by their storage alone.
+    static int CountOf(const QStringList& parts, const QString& text);
+
 protected:
     Poly_Base(const QString& first, const QString& second, int lettersPerAllele)
         : GeneticObject(first, second, lettersPerAllele) {}

@@ -187,13 +187,13 @@ void PolyGenes::PrepareOffspring(const QStringList& tokens1, const QStringList& 
     const int copies = offspring.h + offspring.hd + offspring.hr;
     genotypeByDominant.assign(size_t(copies) + 1, -1);
     for (int e = 0; e < partsLists[Genotypes].size(); ++e) {
-        const int x = int(partsLists[Genotypes].at(e).parts.count(offspring.dominant));
+        const int x = CountOf(partsLists[Genotypes].at(e).parts, offspring.dominant);
         if (x <= copies && genotypeByDominant[size_t(x)] < 0)
             genotypeByDominant[size_t(x)] = e;
     }
     phenotypeByDominant.assign(size_t(genes) + 1, -1);
     for (int e = 0; e < partsLists[Phenotypes].size(); ++e) {
-        const int x = int(partsLists[Phenotypes].at(e).parts.count(dominant));
+        const int x = CountOf(partsLists[Phenotypes].at(e).parts, dominant);
         if (x <= genes && phenotypeByDominant[size_t(x)] < 0)
             phenotypeByDominant[size_t(x)] = e;
     }
@@ -202,10 +202,10 @@ void PolyGenes::PrepareOffspring(const QStringList& tokens1, const QStringList& 
         const Classes own = ClassesOf(PairedTokens(TokensOf(parent == GametesFirst ? first : second)));
         for (const PartsEntry& gamete : partsLists[parent]) {
             GameteClass gameteClass;
-            gameteClass.dominantCopies = int(gamete.parts.count(offspring.dominant));
+            gameteClass.dominantCopies = CountOf(gamete.parts, offspring.dominant);
             if (own.h > 0)
                 gameteClass.dominantShare =
-                    qBound(0.0, double(int(gamete.parts.count(own.dominant)) - own.hd) / own.h, 1.0);
+                    qBound(0.0, double(CountOf(gamete.parts, own.dominant) - own.hd) / own.h, 1.0);
             gameteClasses[parent].push_back(gameteClass);
         }
     }

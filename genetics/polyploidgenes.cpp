@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 PolyploidGenes::PolyploidGenes(const QString& first, const QString& second, int lettersPerAllele)
@@ -118,13 +119,14 @@ void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QLi
     const QVector<double> recessiveRow = BinomialRow(r);
     double sum = 0.0;
     double listCost = 0.0;
+    auto near = partsMap.end();
     for (int i = 0; i <= d; ++i) {
         for (int j = 0; j <= r; ++j) {
             const int copies = (d - i) + (r - j);
             const double weight = dominantRow.at(i) * recessiveRow.at(j);
             if (copies == 0 && notation.noSize) {
                 // Every copy stays out: the empty gamete.
-                AddFrequency(partsMap, QStringList{QString()}, weight);
+                near = AddFrequency(partsMap, near, QStringList{QString()}, weight);
                 sum += weight;
                 continue;
             }
@@ -132,7 +134,7 @@ void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QLi
                 SpendListCost(listCost, CopiesCost(pair.dominant, d - i) + CopiesCost(pair.recessive, r - j) + 4.0);
                 // With a size, a gamete without copies holds nothing at all (not the one
                 // empty text of the empty gamete above): two of them make no offspring.
-                AddFrequency(partsMap, Copies(pair.dominant, d - i, pair.recessive, r - j), weight);
+                near = AddFrequency(partsMap, near, Copies(pair.dominant, d - i, pair.recessive, r - j), weight);
                 sum += weight;
             }
         }
@@ -144,24 +146,24 @@ void PolyploidGenes::BuildGametes(const QString& parent, PartsMap& partsMap, QLi
         total = cells;
     } else {
         // A size that no gamete can have (larger than the copies, fractional, negative).
-        if (partsMap.isEmpty() || !(sum > 0.0))
+        if (partsMap.empty() || !(sum > 0.0))
             throw GeneticSyntaxException(parent);
-        for (auto it = partsMap.begin(); it != partsMap.end(); ++it)
-            it.value() /= sum;
+        for (auto& gamete : partsMap)
+            gamete.second /= sum;
         total = ReduceCounts(partsMap, sum * cells);
     }
     partsList = EntriesOf(partsMap);
 }
 
 double PolyploidGenes::ReduceCounts(const PartsMap& map, double cells) {
-    if (map.isEmpty())
+    if (map.empty())
         return cells;
     const double rarest = std::round(cells * SmallestFrequency(map));
     if (rarest == 1.0 || !(rarest > 0.0))
         return cells;
     double reduced = 0.0;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const double count = std::round(cells * it.value());
+    for (const auto& entry : map) {
+        const double count = std::round(cells * entry.second);
         if (std::fmod(count, rarest) != 0.0)
             return cells;
         reduced += count / rarest;
@@ -177,8 +179,8 @@ void PolyploidGenes::BuildGenotypes() {
     const PartsMap& gametes2 = partsMaps[GametesSecond];
     QStringList alphabet;
     for (const PartsMap* gametes : {&gametes1, &gametes2})
-        for (auto it = gametes->cbegin(); it != gametes->cend(); ++it)
-            for (const QString& part : it.key())
+        for (const auto& gamete : *gametes)
+            for (const QString& part : gamete.first)
                 if (!part.isEmpty() && !alphabet.contains(part))
                     alphabet.append(part);
     std::sort(alphabet.begin(), alphabet.end());
@@ -188,12 +190,12 @@ void PolyploidGenes::BuildGenotypes() {
     auto countsOf = [&](const PartsMap& gametes) {
         std::vector<std::pair<Counts, double>> result;
         result.reserve(size_t(gametes.size()));
-        for (auto it = gametes.cbegin(); it != gametes.cend(); ++it) {
+        for (const auto& gamete : gametes) {
             Counts counts(size_t(letters), 0);
-            for (const QString& part : it.key())
+            for (const QString& part : gamete.first)
                 if (!part.isEmpty())
                     ++counts[size_t(alphabet.indexOf(part))];
-            result.emplace_back(std::move(counts), it.value());
+            result.emplace_back(std::move(counts), gamete.second);
         }
         return result;
     };
@@ -201,7 +203,7 @@ void PolyploidGenes::BuildGenotypes() {
     const auto counts2 = countsOf(gametes2);
     // Two gametes without any copy (a size window that lets the gamete of no copy in) give an
     // offspring with no allele, which has no phenotype.
-    if (gametes1.contains(QStringList()) && gametes2.contains(QStringList()))
+    if (gametes1.count(QStringList()) != 0 && gametes2.count(QStringList()) != 0)
         throw std::out_of_range("PolyploidGenes: an offspring without any copy");
 
     // The counts of a genotype are those of its two gametes added, so with one digit per
@@ -250,14 +252,20 @@ void PolyploidGenes::BuildGenotypes() {
             if (present[number])
                 genotypes.emplace(quint64(number), frequency[number]);
     } else {
+        // Far fewer genotypes than numbers: added up in a hash (each in the same order as
+        // always), then put in order once.
+        std::unordered_map<quint64, double> sums;
         for (const auto& g1 : numbered1)
             for (const auto& g2 : numbered2)
-                genotypes[g1.first + g2.first] += g1.second * g2.second;
+                sums[g1.first + g2.first] += g1.second * g2.second;
+        genotypes.insert(sums.cbegin(), sums.cend());
     }
 
     double listCost = 0.0;
-    std::vector<std::pair<quint64, QStringList>> partsByNumber;
-    partsByNumber.reserve(genotypes.size());
+    // The genotypes are told apart by their numbers, so each is a new entry of the map.
+    std::vector<std::pair<quint64, PartsMap::iterator>> placeByNumber;
+    placeByNumber.reserve(genotypes.size());
+    auto near = partsMaps[Genotypes].end();
     for (const auto& genotype : genotypes) {
         QStringList parts;
         quint64 number = genotype.first;
@@ -270,15 +278,19 @@ void PolyploidGenes::BuildGenotypes() {
         }
         if (parts.isEmpty())
             parts.append(QString()); // empty gametes, one of them the empty text
-        AddFrequency(partsMaps[Genotypes], parts, genotype.second);
-        partsByNumber.emplace_back(genotype.first, parts);
+        near = AddFrequency(partsMaps[Genotypes], near, parts, genotype.second);
+        placeByNumber.emplace_back(genotype.first, near);
     }
     partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);
     totals[Genotypes] = totals[GametesFirst] * totals[GametesSecond];
-    genotypeByNumber.reserve(partsByNumber.size());
-    for (const auto& numbered : partsByNumber)
-        genotypeByNumber.emplace_back(numbered.first,
-                                      quint32(qMax<qint64>(0, EntryIndexOf(numbered.second, Genotypes))));
+    // Each entry's position in the list is its place in the map's order.
+    std::unordered_map<const void*, quint32> positions;
+    quint32 position = 0;
+    for (const auto& entry : partsMaps[Genotypes])
+        positions.emplace(&entry, position++);
+    genotypeByNumber.reserve(placeByNumber.size());
+    for (const auto& numbered : placeByNumber)
+        genotypeByNumber.emplace_back(numbered.first, positions.at(&*numbered.second));
 }
 
 QStringList PolyploidGenes::OffspringParts(const QStringList& gamete1, const QStringList& gamete2,
@@ -314,8 +326,8 @@ quint32 PolyploidGenes::OffspringEntry(quint32 first, quint32 second, int catego
 void PolyploidGenes::BuildPhenotypes() {
     // The copy that sorts first shows.
     const PartsMap& genotypes = partsMaps[Genotypes];
-    for (auto it = genotypes.cbegin(); it != genotypes.cend(); ++it)
-        AddFrequency(partsMaps[Phenotypes], QStringList{it.key().at(0)}, it.value());
+    for (const auto& genotype : genotypes)
+        AddFrequency(partsMaps[Phenotypes], QStringList{genotype.first.at(0)}, genotype.second);
     partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
     totals[Phenotypes] = totals[Genotypes];
     minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);

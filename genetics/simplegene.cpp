@@ -61,7 +61,7 @@ void SimpleGene::BuildGenotypes() {
     const PartsMap& gametes2 = partsMaps[GametesSecond];
     for (auto g1 = gametes1.cbegin(); g1 != gametes1.cend(); ++g1)
         for (auto g2 = gametes2.cbegin(); g2 != gametes2.cend(); ++g2)
-            AddFrequency(partsMaps[Genotypes], Merged(g1.key(), g2.key()), g1.value() * g2.value());
+            AddFrequency(partsMaps[Genotypes], Merged(g1->first, g2->first), g1->second * g2->second);
     partsLists[Genotypes] = EntriesOf(partsMaps[Genotypes]);
     totals[Genotypes] = totals[GametesFirst] * totals[GametesSecond];
 }
@@ -71,7 +71,7 @@ void SimpleGene::BuildPhenotypes() {
     const PartsMap& gametes2 = partsMaps[GametesSecond];
     for (auto g1 = gametes1.cbegin(); g1 != gametes1.cend(); ++g1)
         for (auto g2 = gametes2.cbegin(); g2 != gametes2.cend(); ++g2)
-            AddFrequency(partsMaps[Phenotypes], Shown(g1.key(), g2.key()), g1.value() * g2.value());
+            AddFrequency(partsMaps[Phenotypes], Shown(g1->first, g2->first), g1->second * g2->second);
     partsLists[Phenotypes] = EntriesOf(partsMaps[Phenotypes]);
     totals[Phenotypes] = totals[Genotypes];
     minPhenotypeFrequency = SmallestFrequency(partsMaps[Phenotypes]);

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -143,6 +144,37 @@ private slots:
             QCOMPARE(object.geneParts.size(), 2);
         }
         QCOMPARE(phenotypes.join(' '), QString("AB:9 aB:3 Ab:3 ab:1"));
+    }
+
+    // The order of the models' parts maps is QStringList's own, also where the elements
+    // share their text (copies of one allele text) or only have equal texts, across the runs
+    // of shared elements that are compared a block at a time.
+    void partsOrderIsListOrder() {
+        const QString upper = QStringLiteral("A");
+        const QString lower = QStringLiteral("a");
+        const QStringList alphabet{upper, lower, QString(upper.constData(), 1), QString(), QStringLiteral(""),
+                                   QStringLiteral("Ab")};
+        std::srand(5);
+        QList<QStringList> lists;
+        for (int n = 0; n < 300; ++n) {
+            // Long runs of a few texts, so lists share long prefixes.
+            QStringList list;
+            const int runs = std::rand() % 4;
+            for (int r = 0; r < runs; ++r) {
+                const QString& text = alphabet.at(std::rand() % alphabet.size());
+                const int length = std::rand() % 3 == 0 ? std::rand() % 3 : 30 + std::rand() % 40;
+                for (int k = 0; k < length; ++k)
+                    list.append(text);
+            }
+            lists.append(list);
+            if (!list.isEmpty() && n % 5 == 0) // the same list with one element changed
+                lists.append(QStringList(list.mid(0, list.size() - 1)) << QStringLiteral("B"));
+        }
+        const PartsOrder order;
+        for (const QStringList& x : lists)
+            for (const QStringList& y : lists)
+                if (order(x, y) != (x < y))
+                    QFAIL(qPrintable(x.join(',') + QStringLiteral(" against ") + y.join(',')));
     }
 
     void mixedRadixDigit() {

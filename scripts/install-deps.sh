@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian 12 packages the build, the tests, the manual and the fuzzers need:
-# Qt 5 (Core, Gui, Widgets, PrintSupport, Test, Sql from qtbase5-dev; Help and LinguistTools
+# Qt 5 (Core, Gui, Widgets, Concurrent, PrintSupport, Test, Sql from qtbase5-dev; Help and LinguistTools
 # from qttools5-dev; lrelease and qhelpgenerator from qttools5-dev-tools), the SQLite driver
 # the help engine reads its collections with, clang with its fuzzer runtime, and Google
 # Benchmark for the optional benchmarks; Qt Charts, Qt SVG and Boost.Math (header-only) for

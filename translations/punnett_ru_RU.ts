@@ -244,6 +244,10 @@
         <translation>Файлы результатов (*.txt)</translation>
     </message>
     <message>
+        <source>Calculating...</source>
+        <translation>Вычисление...</translation>
+    </message>
+    <message>
         <source>Saving file...</source>
         <translation>Сохранение файла...</translation>
     </message>

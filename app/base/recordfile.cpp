@@ -8,13 +8,15 @@
 #include <QProgressDialog>
 #include <QTextStream>
 
+#include <atomic>
+
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
-int cancelAtForTests = -1;
+std::atomic<int> cancelAtForTests{-1};
 }
 
 namespace {
@@ -170,3 +172,12 @@ void SaveProgress::processEvents() { QCoreApplication::processEvents(QEventLoop:
 bool SaveProgress::wasCanceled() const { return canceled || dialog->wasCanceled(); }
 
 void SaveProgress::setCancelAtForTests(int value) { cancelAtForTests = value; }
+
+bool SaveProgress::cancelsAt(qint64 value) {
+    const int at = cancelAtForTests;
+    return at >= 0 && value >= at;
+}
+
+void SaveProgress::whenCanceled(std::function<void()> canceled) {
+    QObject::connect(dialog, &QProgressDialog::canceled, dialog, std::move(canceled));
+}

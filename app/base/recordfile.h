@@ -38,6 +38,11 @@ public:
     // Test hook: the next dialogs act as if "Cancel" was pressed once their value reaches
     // `value` (negative: never).
     static void setCancelAtForTests(int value);
+    // Whether that test hook cancels at `value`; for work that reports its progress from
+    // another thread.
+    static bool cancelsAt(qint64 value);
+    // Called when "Cancel" is pressed.
+    void whenCanceled(std::function<void()> canceled);
 
 private:
     QProgressDialog* dialog;

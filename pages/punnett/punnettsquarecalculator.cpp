@@ -7,9 +7,11 @@
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
 #include "app/base/recordfile.h"
+#include "genetics/cancellation.h"
 #include "genetics/traitphenotypes.h"
 #include "genetics/traitsfile.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QTextStream>
 
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -86,14 +90,9 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
     tableWidget_GenesCombinations->setItemDelegateForColumn(1, genesCombinationsDelegate);
 
     rowsPerPage = PunnettCalculation::RowsPerPage;
-    // The simulator shows its progress in "Counter :" and lets pending events run, user input
-    // excluded, so that no second calculation or language switch starts in the middle of it.
-    calculation.setSimulationProgress([this](qint32 counter) {
-        spinBox_Counter->setValue(counter);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
 }
 
+// A calculation still running is stopped and waited for (calculationJob's destructor).
 PunnettSquareCalculator::~PunnettSquareCalculator() = default;
 
 QString PunnettSquareCalculator::PageTitle() const {
@@ -259,53 +258,142 @@ PunnettInputs PunnettSquareCalculator::ReadInputs() const {
 }
 
 void PunnettSquareCalculator::pushButtonCalculateResults() {
-    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
-        tableWidget_TraitsGenotypes->setRowCount(0);
-        lineEdit_Frequency->clear();
-        lineEdit_Ratio->clear();
-        spinBox_Counter->setValue(0);
-    });
-    CalculateResults(0, true);
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] { StartPreparation(0, true); });
 }
 
 void PunnettSquareCalculator::CalculateResults(int firstRow, bool recalculate) {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
-        if (recalculate) {
-            if (!PrepareResults()) {
-                MessageBox::warning(this, PageTitle(), tr("Cannot initialize! Data is wrong!"));
-                return;
-            }
-            tableWidget_Results->clear();
-            ResetResultsTable();
-            FillFindCombinations(calculation.resultType());
-        }
-        if (calculation.tooManyToList()) {
-            ShowEngineMessage(PunnettCalculation::printRefusal());
-            return;
-        }
-        const bool simulatedView = checkBox_RandomStatistic->isChecked();
-        const bool traits = calculation.resultType() == TraitsPhenotypes;
-        bool printed;
-        if (simulatedView)
-            printed = traits ? PrintPhenotypesRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0,
-                                                               firstRow, rowsPerPage)
-                             : PrintObjectsRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0,
-                                                            firstRow, rowsPerPage);
+        if (recalculate)
+            StartPreparation(firstRow, false);
         else
-            printed = traits
-                          ? PrintPhenotypes(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage)
-                          : PrintObjects(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage);
-        if (printed)
-            tableWidget_Results->resizeColumnToContents(0);
+            ShowResults(firstRow);
     });
 }
 
-bool PunnettSquareCalculator::PrepareResults() {
-    lineEdit_Total->clear();
-    lineEdit_Unique->clear();
-    const bool prepared = calculation.prepare(ReadInputs());
+// One preparation in the making: a copy of the calculation that the worker prepares while the
+// page keeps showing (and paging through) the one it has.
+struct PunnettSquareCalculator::PendingPreparation {
+    PunnettCalculation calculation;
+    PunnettInputs inputs;
+    int firstRow = 0;
+    bool fromButton = false;
+    int counterBefore = 0;
+    bool prepared = false;
+    bool cancelled = false;
+    std::exception_ptr error;
+    std::atomic<qint32> counter{-1}; // the simulator's last counter value
+};
+
+void PunnettSquareCalculator::StartPreparation(int firstRow, bool fromButton) {
+    if (calculationJob.isRunning())
+        return;
+    const auto pending = std::make_shared<PendingPreparation>();
+    pending->calculation = calculation;
+    pending->inputs = ReadInputs();
+    pending->firstRow = firstRow;
+    pending->fromButton = fromButton;
+    pending->counterBefore = spinBox_Counter->value();
+    // "Counter :" shows how far the simulator is.
+    if (fromButton)
+        spinBox_Counter->setValue(0);
+
+    PendingPreparation* const job = pending.get();
+    const BackgroundJob::Work work = [job](JobProgress& progress) {
+        PunnettCalculation& next = job->calculation;
+        const qint32 sample = job->inputs.sampleSize;
+        next.setSimulationProgress([job, sample, &progress](qint32 counter) {
+            job->counter.store(counter);
+            progress.report(counter, sample);
+            if (progress.stopRequested())
+                throw CalculationCancelled();
+        });
+        next.setNamingProgress([&progress](quint64 named, quint64 count) {
+            progress.report(qint64(named), qint64(count));
+            if (progress.stopRequested())
+                throw CalculationCancelled();
+        });
+        try {
+            job->prepared = next.prepare(job->inputs);
+            job->cancelled = progress.stopRequested();
+        } catch (const CalculationCancelled&) {
+            job->cancelled = true;
+        } catch (...) {
+            job->error = std::current_exception();
+        }
+        next.setSimulationProgress({});
+        next.setNamingProgress({});
+    };
+    const auto update = [this, job](const JobProgress&) {
+        const qint32 counter = job->counter.load();
+        if (counter >= 0)
+            spinBox_Counter->setValue(counter);
+    };
+    const auto done = [this, pending] { FinishPreparation(*pending); };
+    SetInputsEnabled(false);
+    try {
+        calculationJob.start(work, {tr("Calculating..."), tr("Cancel")}, update, done);
+    } catch (...) {
+        SetInputsEnabled(true);
+        throw;
+    }
+}
+
+// A cancelled preparation leaves everything as it was; any other takes the place of the
+// shown calculation and is shown as the slots did it on the window's thread.
+void PunnettSquareCalculator::FinishPreparation(PendingPreparation& pending) {
+    SetInputsEnabled(true);
+    if (pending.cancelled) {
+        spinBox_Counter->setValue(pending.counterBefore);
+        return;
+    }
+    runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        if (pending.fromButton) {
+            tableWidget_TraitsGenotypes->setRowCount(0);
+            lineEdit_Frequency->clear();
+            lineEdit_Ratio->clear();
+        }
+        const qint32 counter = pending.counter.load();
+        if (counter >= 0)
+            spinBox_Counter->setValue(counter);
+        lineEdit_Total->clear();
+        lineEdit_Unique->clear();
+        calculation = std::move(pending.calculation);
+        if (pending.error)
+            std::rethrow_exception(pending.error);
+        if (!ShowPreparation(pending.prepared)) {
+            MessageBox::warning(this, PageTitle(), tr("Cannot initialize! Data is wrong!"));
+            return;
+        }
+        tableWidget_Results->clear();
+        ResetResultsTable();
+        FillFindCombinations(calculation.resultType());
+        ShowResults(pending.firstRow);
+    });
+}
+
+void PunnettSquareCalculator::ShowResults(int firstRow) {
+    if (calculation.tooManyToList()) {
+        ShowEngineMessage(PunnettCalculation::printRefusal());
+        return;
+    }
+    const bool simulatedView = checkBox_RandomStatistic->isChecked();
+    const bool traits = calculation.resultType() == TraitsPhenotypes;
+    bool printed;
+    if (simulatedView)
+        printed = traits ? PrintPhenotypesRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0, firstRow,
+                                                           rowsPerPage)
+                         : PrintObjectsRandomStatistics(&PunnettSquareCalculator::AddResultRow, 0, firstRow,
+                                                        rowsPerPage);
+    else
+        printed = traits ? PrintPhenotypes(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage)
+                         : PrintObjects(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage);
+    if (printed)
+        tableWidget_Results->resizeColumnToContents(0);
+}
+
+bool PunnettSquareCalculator::ShowPreparation(bool prepared) {
     // The engine's own warnings come first; "Cannot initialize! Data is wrong!" is the
-    // caller's, so it is left to CalculateResults.
+    // caller's, so it is left to FinishPreparation.
     for (const EngineMessage& message : calculation.messages())
         if (!(message == PunnettCalculation::initRefusal()))
             ShowEngineMessage(message);
@@ -331,6 +419,28 @@ bool PunnettSquareCalculator::PrepareResults() {
     lineEdit_Total->setText(calculation.totalText());
     lineEdit_Unique->setText(calculation.uniqueText());
     return true;
+}
+
+void PunnettSquareCalculator::SetInputsEnabled(bool enabled) {
+    // The widget that had the focus gets it back (turning it off moved the focus on).
+    if (!enabled && isAncestorOf(QApplication::focusWidget()))
+        focusBeforeJob = QApplication::focusWidget();
+    QWidget* const inputs[] = {lineEdit_FirstParentGenotype, lineEdit_SecondParentGenotype,
+                               toolButton_InsertFirstParent, toolButton_InsertSecondParent,
+                               toolButton_EraseFirstParent, toolButton_EraseSecondParent,
+                               radioButton_GametesFirst, radioButton_GametesSecond,
+                               radioButton_Genotypes, radioButton_Phenotypes,
+                               radioButton_TraitsPhenotypes, checkBox_TraitsPhenotypes,
+                               spinBox_AllelStep, checkBox_RandomStatistic, spinBox_SampleSize,
+                               pushButton_CalculateResults, pushButton_ClearResults,
+                               pushButton_OpenFile, pushButton_CloseFile, pushButton_ToFirst,
+                               pushButton_ToSecond, pushButton_Find};
+    for (QWidget* input : inputs)
+        input->setEnabled(enabled);
+    if (enabled && focusBeforeJob != nullptr) {
+        focusBeforeJob->setFocus();
+        focusBeforeJob = nullptr;
+    }
 }
 
 void PunnettSquareCalculator::verticalScrollBarCalculateResults(int value) {
@@ -660,46 +770,72 @@ void PunnettSquareCalculator::SaveToFile() {
     });
 }
 
-// Appends one block: the heading, "Total: ", "Unique: " and every result in table order,
-// under the modal "Saving file..." dialog, which can cancel the remaining result lines.
+// Appends one block: the heading, "Total: ", "Unique: " and every result in table order. The
+// lines are written off the window's thread under the modal "Saving file..." dialog, which
+// can cancel the remaining result lines; the page's inputs are off until it ends.
 void PunnettSquareCalculator::AppendToFile() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         const QString path = GetFilePath();
-        if (path.isEmpty())
+        if (path.isEmpty() || calculationJob.isRunning())
             return;
         const bool simulatedView = checkBox_RandomStatistic->isChecked();
         calculation.setWithGenotypes(
             AppSettings::value(AppSettings::Key::TraitsPhenotypesWithGenotypes).toBool());
-        SaveOutcome outcome = SaveOutcome::NothingToSave;
-        EngineMessage printError; // a failure while writing the result lines
-        std::unique_ptr<SaveProgress> progress;
-        const AppendStatus status = appendRecord(path, [&](QTextStream& stream) {
-            const auto showProgress = [&](quint64 written, quint64 total) {
-                if (!progress)
-                    progress = std::make_unique<SaveProgress>(
-                        this, tr("Saving file..."), tr("Cancel"),
-                        int(qMin<quint64>(total, PunnettCalculation::MaxListed)));
-                progress->setValue(int(qMin<quint64>(written, PunnettCalculation::MaxListed)));
-                progress->processEvents();
-                return !progress->wasCanceled();
-            };
-            try {
-                outcome = calculation.writeBlock(stream, simulatedView, showProgress);
-            } catch (const std::bad_alloc&) {
-                printError = EngineMessage(MessageId::OutOfMemory);
-            } catch (...) {
-                printError = calculation.linesFailure(simulatedView);
+        struct PendingSave {
+            AppendStatus status;
+            SaveOutcome outcome = SaveOutcome::NothingToSave;
+            EngineMessage printError; // a failure while writing the result lines
+            std::unique_ptr<SaveProgress> progress;
+        };
+        const auto save = std::make_shared<PendingSave>();
+        PendingSave* const job = save.get();
+        // The calculation is only read while it is written; nothing changes it meanwhile.
+        const PunnettCalculation* const written = &calculation;
+        const BackgroundJob::Work work = [job, written, path, simulatedView](JobProgress& progress) {
+            job->status = appendRecord(path, [&](QTextStream& stream) {
+                const auto report = [&](quint64 lines, quint64 total) {
+                    progress.report(qint64(lines), qint64(total));
+                    return !progress.stopRequested() && !SaveProgress::cancelsAt(qint64(lines));
+                };
+                try {
+                    job->outcome = written->writeBlock(stream, simulatedView, report);
+                } catch (const std::bad_alloc&) {
+                    job->printError = EngineMessage(MessageId::OutOfMemory);
+                } catch (...) {
+                    job->printError = written->linesFailure(simulatedView);
+                }
+            });
+        };
+        const auto update = [this, job](const JobProgress& progress) {
+            if (!progress.reported())
+                return;
+            if (!job->progress) {
+                job->progress = std::make_unique<SaveProgress>(
+                    this, tr("Saving file..."), tr("Cancel"),
+                    int(qMin<quint64>(quint64(progress.maximum()), PunnettCalculation::MaxListed)));
+                job->progress->whenCanceled([this] { calculationJob.requestStop(); });
             }
-        });
-        progress.reset();
-        if (!status.ok()) {
-            MessageBox::warning(this, VariantTitle(),
-                                tr("Cannot write file: ") + path + QLatin1Char(' ') + status.errorString);
-            return;
+            job->progress->setValue(int(qMin<quint64>(quint64(progress.value()), PunnettCalculation::MaxListed)));
+        };
+        const auto done = [this, save, path] {
+            SetInputsEnabled(true);
+            save->progress.reset();
+            if (!save->status.ok()) {
+                MessageBox::warning(this, VariantTitle(),
+                                    tr("Cannot write file: ") + path + QLatin1Char(' ') + save->status.errorString);
+                return;
+            }
+            if (save->printError.id != MessageId::None)
+                ShowEngineMessage(save->printError);
+            else if (save->outcome == SaveOutcome::TooManyResults)
+                ShowEngineMessage(PunnettCalculation::saveRefusal());
+        };
+        SetInputsEnabled(false);
+        try {
+            calculationJob.start(work, {}, update, done);
+        } catch (...) {
+            SetInputsEnabled(true);
+            throw;
         }
-        if (printError.id != MessageId::None)
-            ShowEngineMessage(printError);
-        else if (outcome == SaveOutcome::TooManyResults)
-            ShowEngineMessage(PunnettCalculation::saveRefusal());
     });
 }

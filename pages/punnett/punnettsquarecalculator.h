@@ -1,9 +1,13 @@
 #pragma once
 #include "genetics/punnettcalculation.h"
+#include "app/base/backgroundjob.h"
 #include "app/base/qextwidget.h"
 #include "ui_punnettsquarecalculator.h"
 
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class ComboBoxDelegate;
 
@@ -56,7 +60,15 @@ private:
                                                       const QString& text, double ratio, double probability);
 
     void ReadSettings();
-    bool PrepareResults();
+    // A calculation: its preparation runs off the window's thread (StartPreparation); when it
+    // ends, FinishPreparation shows it, or keeps what was shown when it was cancelled.
+    struct PendingPreparation;
+    void StartPreparation(int firstRow, bool fromButton);
+    void FinishPreparation(PendingPreparation& pending);
+    bool ShowPreparation(bool prepared);
+    void ShowResults(int firstRow);
+    // The inputs that would change a running calculation are off while it runs.
+    void SetInputsEnabled(bool enabled);
     void ResetResultsTable();
     void FillFindCombinations(int type);
     void FindTraitPhenotype(const QStringList& chosenTraits);
@@ -80,6 +92,8 @@ private:
     QString VariantTitle() const;
 
     PunnettCalculation calculation;
+    BackgroundJob calculationJob{this};
+    QPointer<QWidget> focusBeforeJob;
     ComboBoxDelegate* combinationsDelegate = nullptr;      // column 0 of the Find tab's combinations
     ComboBoxDelegate* genesCombinationsDelegate = nullptr; // column 1 of the Traits tab's genes table
     int rowsPerPage = PunnettCalculation::RowsPerPage;

@@ -1,6 +1,7 @@
 #include "tests/support/testsupport.h"
 
 #include "app/base/appsettings.h"
+#include "app/base/backgroundjob.h"
 #include "app/base/filedialog.h"
 #include "app/base/recordfile.h"
 #include "app/base/urlopener.h"
@@ -14,6 +15,8 @@ TestSeams::TestSeams() {
     MessageBox::takeRecorded();
     FileDialog::setTestMode(true);
     SaveProgress::setCancelAtForTests(-1);
+    // A calculation ends before the click that started it returns, however long it takes.
+    BackgroundJob::setWaitForTests(-1);
     UrlOpener::setHandler([this](const QUrl& url) { urls.append(url); });
     AppSettings::setAppDirForTests(QString());
     clearSettings();
@@ -23,6 +26,7 @@ TestSeams::~TestSeams() {
     MessageBox::takeRecorded();
     FileDialog::setTestMode(false);
     SaveProgress::setCancelAtForTests(-1);
+    BackgroundJob::setWaitForTests(BackgroundJob::DefaultWait);
     UrlOpener::setHandler({});
     AppSettings::setAppDirForTests(QString());
     clearSettings();

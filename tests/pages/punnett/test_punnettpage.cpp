@@ -1,4 +1,5 @@
 #include "app/base/appsettings.h"
+#include "app/base/backgroundjob.h"
 #include "pages/punnett/comboboxdelegate.h"
 #include "app/base/filedialog.h"
 #include "pages/punnett/punnettsquarecalculator.h"
@@ -16,8 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -27,6 +30,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -168,6 +172,46 @@ QString twentyBlocks() {
     return text;
 }
 
+
+// A calculation held on the worker thread at its first report of progress, until released;
+// while it is held the page waits for no calculation. Put back as TestSeams has it at the end.
+struct HeldCalculation {
+    QSemaphore reached;
+    QSemaphore release;
+    std::atomic<bool> holding{true};
+    HeldCalculation() {
+        BackgroundJob::setWaitForTests(0);
+        BackgroundJob::setReportHookForTests([this](const JobProgress&) {
+            if (holding.exchange(false)) {
+                reached.release();
+                release.acquire();
+            }
+        });
+    }
+    ~HeldCalculation() {
+        release.release();
+        BackgroundJob::setReportHookForTests({});
+        BackgroundJob::setWaitForTests(-1);
+    }
+    // The progress dialog of the calculation running in the background.
+    static QProgressDialog* dialogOf(QWidget* page) {
+        for (QProgressDialog* dialog : page->findChildren<QProgressDialog*>())
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+};
+
+// Every genotype of twelve genes named after one group per gene: 531441 results.
+QByteArray twelveGeneTraits() {
+    QByteArray file;
+    for (char gene = 'A'; gene < 'A' + 12; ++gene)
+        file += QByteArray(1, gene) + ":dominant" + QByteArray(1, gene) + "\n" + QByteArray(1, char(gene + 32)) +
+                ":recessive" + QByteArray(1, gene) + "\n\n";
+    return file;
+}
+
+const QString twelveGenes = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLl");
 } // namespace
 
 class TestPunnettPage : public QObject {
@@ -237,6 +281,10 @@ private slots:
     void savesTraitPhenotypesWithGenotypeLines();
     void savesSimulatedTraitPhenotypes();
     void closingTheFileClearsTraitResults();
+    void longCalculationLeavesTheWindowAnswering();
+    void cancelledNamingKeepsWhatWasShown();
+    void cancelledSimulationKeepsWhatWasShown();
+    void cancelledLongSaveKeepsWhatItWrote();
     void speaksRussian();
     void engineMessagesInRussian_data();
     void engineMessagesInRussian();
@@ -1409,6 +1457,138 @@ void TestPunnettPage::closingTheFileClearsTraitResults() {
     const QString path = f.seams.tempPath("closed.txt");
     f.saveAs(path);
     QCOMPARE(TestSeams::readFile(path), QString());
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+// The naming of 531441 genotypes in the background: a call queued while it runs is made
+// before it ends, the inputs that would change it are off and the results it replaces stay on
+// show; then it ends and shows its own.
+void TestPunnettPage::longCalculationLeavesTheWindowAnswering() {
+    PageFixture f;
+    f.openTraits(f.writeTraits("twelve.txt", twelveGeneTraits()));
+    f.cross("Aa", "Aa", 3);
+    const QStringList before = f.rows();
+    QCOMPARE(before.size(), 3);
+
+    HeldCalculation held;
+    f.setParents(twelveGenes, twelveGenes);
+    f.selectType(5);
+    bool queuedRan = false;
+    bool runningThen = false;
+    auto* calculate = f.get<QPushButton>("pushButton_CalculateResults");
+    QMetaObject::invokeMethod(
+        &f.page, [&] { queuedRan = true; runningThen = !calculate->isEnabled(); }, Qt::QueuedConnection);
+    calculate->click();
+    QVERIFY(held.reached.tryAcquire(1, 60000));
+    QVERIFY(!calculate->isEnabled());
+    QVERIFY(!f.get<QLineEdit>("lineEdit_FirstParentGenotype")->isEnabled());
+    QVERIFY(!f.get<QRadioButton>("radioButton_Genotypes")->isEnabled());
+    QVERIFY(HeldCalculation::dialogOf(&f.page) != nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(queuedRan);
+    QVERIFY(runningThen);
+    QCOMPARE(f.rows(), before);
+    QCOMPARE(f.unique(), QString("3"));
+
+    held.release.release();
+    QTRY_VERIFY_WITH_TIMEOUT(calculate->isEnabled(), 60000);
+    QVERIFY(HeldCalculation::dialogOf(&f.page) == nullptr);
+    QCOMPARE(f.unique(), QString("4096"));
+    QCOMPARE(f.rows().first(), QString("recessiveA recessiveB recessiveC recessiveD recessiveE recessiveF "
+                                       "recessiveG recessiveH recessiveI recessiveJ recessiveK recessiveL 1 5.96046e-06"));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+// Cancel in the middle of naming: the page shows and saves what it showed before, and its
+// flags are as they were (the next calculation names the cross anew).
+void TestPunnettPage::cancelledNamingKeepsWhatWasShown() {
+    PageFixture f;
+    f.openTraits(f.writeTraits("twelve.txt", twelveGeneTraits()));
+    f.cross(twelveGenes, twelveGenes, 3);
+    const QStringList before = f.rows();
+    f.find();
+    const QString frequency = f.frequency();
+    QVERIFY(!frequency.isEmpty());
+
+    {
+        HeldCalculation held;
+        f.selectType(5);
+        f.calculate();
+        QVERIFY(held.reached.tryAcquire(1, 60000));
+        QProgressDialog* dialog = HeldCalculation::dialogOf(&f.page);
+        QVERIFY(dialog != nullptr);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        held.release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(f.get<QPushButton>("pushButton_CalculateResults")->isEnabled(), 60000);
+    }
+    QCOMPARE(f.rows(), before);
+    QCOMPARE(f.unique(), QString("531441"));
+    QCOMPARE(f.frequency(), frequency);
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    const QString path = f.seams.tempPath("kept.txt");
+    f.saveAs(path);
+    QVERIFY(TestSeams::readFile(path).startsWith("Parents genotypes - " + twelveGenes + " X " + twelveGenes +
+                                                 " crossing genotypes: \n\nTotal: 1.67772e+07\nUnique: 531441\n"));
+
+    f.calculate();
+    QCOMPARE(f.unique(), QString("4096"));
+}
+
+// Cancel in the middle of a simulation: the counter and the results go back to what they were.
+void TestPunnettPage::cancelledLongSaveKeepsWhatItWrote() {
+    PageFixture f;
+    f.cross(twelveGenes, twelveGenes, 3);
+    const QString path = f.seams.tempPath("long.txt");
+    {
+        HeldCalculation held;
+        FileDialog::setNextAnswer(path);
+        f.page.SaveToFile();
+        QVERIFY(held.reached.tryAcquire(1, 60000));
+        QVERIFY(!f.get<QPushButton>("pushButton_CalculateResults")->isEnabled());
+        QProgressDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = HeldCalculation::dialogOf(&f.page)) != nullptr, 60000);
+        QCOMPARE(dialog->labelText(), QString("Saving file..."));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        held.release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(f.get<QPushButton>("pushButton_CalculateResults")->isEnabled(), 60000);
+    }
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    // The heading and the counts, some of the result lines, and the final empty line.
+    const QStringList lines = TestSeams::readFile(path).split('\n');
+    QCOMPARE(lines.at(3), QString("Unique: 531441"));
+    QVERIFY(lines.size() > 5 + 2);
+    QVERIFY(lines.size() < 5 + 531441 + 2);
+    QCOMPARE(lines.at(5), QString("aabbccddeeffgghhiijjkkll 1 (5.96046e-06%)"));
+    QVERIFY(!lines.at(lines.size() - 3).isEmpty());
+    QCOMPARE(lines.at(lines.size() - 2), QString());
+    QCOMPARE(lines.last(), QString());
+
+    // Saved again to the end: a whole block follows.
+    f.saveAs(path);
+    QCOMPARE(TestSeams::readFile(path).split('\n').size(), lines.size() + 5 + 531441 + 1);
+}
+
+void TestPunnettPage::cancelledSimulationKeepsWhatWasShown() {
+    PageFixture f;
+    f.cross("AaBb", "AaBb", 3);
+    const QStringList before = f.rows();
+    auto* counter = f.get<QSpinBox>("spinBox_Counter");
+    counter->setValue(7);
+    {
+        HeldCalculation held;
+        f.simulate(2000000);
+        f.calculate();
+        QVERIFY(held.reached.tryAcquire(1, 60000));
+        QProgressDialog* dialog = HeldCalculation::dialogOf(&f.page);
+        QVERIFY(dialog != nullptr);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        held.release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(f.get<QPushButton>("pushButton_CalculateResults")->isEnabled(), 60000);
+    }
+    f.get<QCheckBox>("checkBox_RandomStatistic")->setChecked(false);
+    QCOMPARE(f.rows(), before);
+    QCOMPARE(counter->value(), 7);
+    QCOMPARE(f.total(), QString("16"));
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
 }
 

@@ -68,6 +68,17 @@ QString Shown(const QString& text) {
 
 // Expected counts n x p with the probabilities taken relative to their sum: the same numbers
 // for the observed counts and for every Monte Carlo sample.
+// (O - E)^2 / E of one class. The probabilities of a cross carry rounding errors (a class of
+// linked genes sums products of shares such as 0.41 and 0.39), so n x p may miss the whole
+// count it stands for by a few units in the last place: a count within a relative 1e-12 of
+// its expected count is that count, and exact expected counts fit with chi-square 0 and p 1.
+double Contribution(qint64 observed, double expected) {
+    const double difference = double(observed) - expected;
+    if (std::fabs(difference) <= 1e-12 * std::max(1.0, expected))
+        return 0.0;
+    return difference * difference / expected;
+}
+
 QVector<double> ExpectedCounts(const QVector<double>& probabilities, qint64 n) {
     const double sum = std::accumulate(probabilities.begin(), probabilities.end(), 0.0);
     QVector<double> expected;
@@ -178,10 +189,8 @@ bool MatchCounts(const QVector<ExpectedClass>& classes, const QVector<NamedCount
 
 double ChiSquareOf(const QVector<qint64>& observed, const QVector<double>& expected) {
     double sum = 0.0;
-    for (int i = 0; i < observed.size() && i < expected.size(); ++i) {
-        const double difference = double(observed.at(i)) - expected.at(i);
-        sum += difference * difference / expected.at(i);
-    }
+    for (int i = 0; i < observed.size() && i < expected.size(); ++i)
+        sum += Contribution(observed.at(i), expected.at(i));
     return sum;
 }
 
@@ -264,8 +273,7 @@ bool Evaluate(const ExpectedClasses& expected, const QVector<qint64>& observed, 
         if (p > 0.0 && std::isfinite(p)) {
             figures.probability = p / sum;
             figures.expected = expectedCounts.at(positive);
-            const double difference = double(figures.observed) - figures.expected;
-            figures.contribution = difference * difference / figures.expected;
+            figures.contribution = Contribution(figures.observed, figures.expected);
             fit.smallExpected = fit.smallExpected || figures.expected < SmallExpectedCount;
             ++positive;
         }

@@ -74,6 +74,9 @@ private slots:
     void mendelsPeas();
     void figuresAndVerdict_data();
     void figuresAndVerdict();
+    void exactExpectedCountsFitPerfectly_data();
+    void exactExpectedCountsFitPerfectly();
+    void exactCountsOfACrossFitPerfectly();
     void smallExpectedCountsUseMonteCarlo();
     void monteCarloMatchesTheExactTest_data();
     void monteCarloMatchesTheExactTest();
@@ -157,6 +160,53 @@ void TestGoodnessOfFit::figuresAndVerdict() {
     QTEST(FormatPValue(result.pValue), "pValue");
     QTEST(VerdictText(result), "verdict");
     QCOMPARE(result.degreesOfFreedom, ratio.size() - 1);
+}
+
+// Counts equal to the expected ones fit perfectly, chi-square 0 and p 1, also when the
+// probabilities are not exact binary fractions (a tenth, the classes of linked genes) and
+// n x p misses the whole count by a rounding error.
+void TestGoodnessOfFit::exactExpectedCountsFitPerfectly_data() {
+    QTest::addColumn<QVector<double>>("ratio");
+    QTest::addColumn<QVector<qint64>>("observed");
+    QTest::newRow("3:7 in tenths") << QVector<double>{0.3, 0.7} << QVector<qint64>{3, 7};
+    QTest::newRow("9:3:3:1") << QVector<double>{9, 3, 3, 1} << QVector<qint64>{90, 30, 30, 10};
+    QTest::newRow("thirds") << QVector<double>{1, 1, 1} << QVector<qint64>{7, 7, 7};
+    QTest::newRow("0.1:0.2:0.7") << QVector<double>{0.1, 0.2, 0.7} << QVector<qint64>{100, 200, 700};
+}
+
+void TestGoodnessOfFit::exactExpectedCountsFitPerfectly() {
+    QFETCH(QVector<double>, ratio);
+    QFETCH(QVector<qint64>, observed);
+    FitResult result = Evaluated(Ratio(ratio), observed, MonteCarlo::Always);
+    QVERIFY2(result.chiSquare == 0.0, qPrintable(QString::number(result.chiSquare, 'g', 17)));
+    QVERIFY2(result.pValue == 1.0, qPrintable(QString::number(result.pValue, 'g', 17)));
+    for (const ClassFigures& figures : result.classes)
+        QVERIFY(figures.contribution == 0.0);
+    QVERIFY(RunMonteCarlo(result, 500, 3));
+    QVERIFY(*result.monteCarloPValue == 1.0);
+}
+
+// Linked genes give probabilities summed from products of their gametes' shares (25% and 75%
+// here, each a rounding error away): their exact expected counts fit perfectly.
+void TestGoodnessOfFit::exactCountsOfACrossFitPerfectly() {
+    PunnettCalculation calculation;
+    PunnettInputs inputs;
+    inputs.firstParent = "(a%18%I%22%Q)(AIQ)";
+    inputs.secondParent = "(A%18%i%22%q)(aiQ)";
+    inputs.resultType = Phenotypes;
+    QVERIFY(calculation.prepare(inputs));
+    ExpectedClasses expected;
+    Problem problem;
+    QVERIFY(ExpectedClassesOf(calculation, expected, problem));
+    const double n = 4; // 1 and 3
+    QVector<qint64> observed;
+    for (const ExpectedClass& c : expected.classes) {
+        QVERIFY(std::fabs(n * c.probability - std::round(n * c.probability)) < 1e-6);
+        observed.append(qint64(std::round(n * c.probability)));
+    }
+    const FitResult result = Evaluated(expected, observed);
+    QVERIFY2(result.chiSquare == 0.0, qPrintable(QString::number(result.chiSquare, 'g', 17)));
+    QVERIFY2(result.pValue == 1.0, qPrintable(QString::number(result.pValue, 'g', 17)));
 }
 
 // Expected counts below 5 make the chi-square p-value a rough guide: the Monte Carlo p-value

@@ -164,3 +164,68 @@ quint64 CellLocator::IndexOf(qint64 cell) const {
     }
     return index;
 }
+
+CellLocator::AscendingWalk::AscendingWalk(const CellLocator& locator)
+    : locator(locator), choices(locator.levels.size()) {
+    for (const Level& level : locator.levels)
+        if (level.frequencies.empty())
+            empty = true;
+}
+
+void CellLocator::AscendingWalk::Choose(size_t depth, size_t from, double before, double prefix, double target) {
+    const size_t k = locator.levels.size() - 1 - depth;
+    const Level& level = locator.levels[k];
+    Choice& choice = choices[depth];
+    size_t d = from;
+    double end = 0.0;
+    for (;; --d) {
+        end = before + prefix * level.frequencies[d] * level.lowerProduct;
+        if (d == 0 || locator.total * end >= target)
+            break;
+        before = end;
+    }
+    choice.digit = d;
+    choice.prefix = prefix;
+    choice.before = before;
+    choice.end = end;
+    choice.reach = d == 0 ? std::numeric_limits<double>::infinity() : locator.total * end;
+    choice.lowestReach = depth == 0 ? choice.reach : qMin(choice.reach, choices[depth - 1].lowestReach);
+    choice.index = (depth == 0 ? 1 : choices[depth - 1].index) + quint64(d) * locator.numbering.Weight(int(k));
+}
+
+quint64 CellLocator::AscendingWalk::IndexOf(qint64 cell) {
+    if (empty)
+        return 0;
+    const size_t depths = choices.size();
+    if (depths == 0)
+        return 1;
+    const double target = double(cell) + 0.5;
+    size_t depth = 0;
+    if (!started) {
+        started = true;
+        Choose(0, locator.levels.back().frequencies.size() - 1, 0.0, 1.0, target);
+    } else {
+        // The highest level whose choice the larger target changes: the first whose reach is
+        // below it, found by halving over the least reaches from the top.
+        if (choices.back().lowestReach >= target)
+            return choices.back().index;
+        size_t low = 0, high = depths - 1;
+        while (low < high) {
+            const size_t middle = (low + high) / 2;
+            if (choices[middle].lowestReach >= target)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        depth = low;
+        const Choice passed = choices[depth];
+        Choose(depth, passed.digit - 1, passed.end, passed.prefix, target);
+    }
+    for (++depth; depth < depths; ++depth) {
+        const Choice& above = choices[depth - 1];
+        const size_t k = depths - 1 - depth;
+        Choose(depth, locator.levels[k].frequencies.size() - 1, above.before,
+               above.prefix * locator.levels[k + 1].frequencies[above.digit], target);
+    }
+    return choices.back().index;
+}

@@ -93,6 +93,37 @@ public:
     // The 1-based index of the result holding `cell` (0 when there are no results).
     quint64 IndexOf(qint64 cell) const;
 
+    // The same for cells taken in ascending order (each no smaller than the one before), as a
+    // drawn sample is handed out. A larger cell can only move a level's choice to a lower
+    // digit, and the digits a level passed over stay passed over; so each cell goes on from
+    // the previous one's choices and redoes only the levels from the highest one whose chosen
+    // group it leaves, with the very same arithmetic as IndexOf, and answers exactly as it.
+    class AscendingWalk {
+    public:
+        explicit AscendingWalk(const CellLocator& locator);
+        quint64 IndexOf(qint64 cell);
+
+    private:
+        struct Choice {
+            size_t digit = 0;
+            double prefix = 1.0; // the prefix coming into the level
+            double before = 0.0; // the cumulative probability before the chosen digit's group
+            double end = 0.0;    // and at its end
+            double reach = 0.0;  // total x end: a cell's target below it keeps the choice
+                                 // (infinite for digit 0, which is never left)
+            double lowestReach = 0.0; // the least reach of this level and those above it
+            quint64 index = 1;   // the index through this level
+        };
+        // Chooses at depth `depth` (0: the last model), trying digits from `from` down with
+        // the cumulative probability `before` and the prefix `prefix`.
+        void Choose(size_t depth, size_t from, double before, double prefix, double target);
+
+        const CellLocator& locator;
+        std::vector<Choice> choices; // by depth
+        bool started = false;
+        bool empty = false;
+    };
+
 private:
     struct Level {
         std::vector<double> frequencies; // per digit

@@ -138,10 +138,12 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
         // descends, so the counts come out highest index first.
         if (unique > 0) {
             const CellLocator locator(modelList, resultCategory, simulator.Total());
+            CellLocator::AscendingWalk walk(locator);
+            simulatedCounts.reserve(size_t(qMin<quint64>(simulator.DrawnCellCount(), unique)));
             bool ordered = true;
             qint64 visited = 0;
             simulator.ForEachDrawnCell([&](qint64 cell, qint32 count) {
-                const quint64 index = locator.IndexOf(cell);
+                const quint64 index = walk.IndexOf(cell);
                 if (!simulatedCounts.empty() && simulatedCounts.back().first == index) {
                     simulatedCounts.back().second += count;
                 } else {

@@ -131,9 +131,35 @@ void RandomSimulator::SimulateSample(qint32 sampleSize_, double total_, const Pr
         ++sinceUpdate;
     }
     if (!dense)
-        std::sort(draws.begin(), draws.end());
+        SortCells(draws, cells);
     if (progress)
         progress(sampleSize);
+}
+
+void RandomSimulator::SortCells(std::vector<quint32>& cells, qint64 cellCount) {
+    // Least significant digit first, 16 bits at a time, as many digits as the cell numbers
+    // have: two passes over the draws at most instead of a comparison sort.
+    constexpr int bits = 16;
+    constexpr size_t buckets = size_t(1) << bits;
+    int width = 1;
+    while (width < 32 && (qint64(1) << width) < cellCount)
+        ++width;
+    std::vector<quint32> other(cells.size());
+    std::vector<size_t> starts(buckets);
+    for (int shift = 0; shift < width; shift += bits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const quint32 cell : cells)
+            ++starts[(cell >> shift) & (buckets - 1)];
+        size_t position = 0;
+        for (size_t& start : starts) {
+            const size_t count = start;
+            start = position;
+            position += count;
+        }
+        for (const quint32 cell : cells)
+            other[starts[(cell >> shift) & (buckets - 1)]++] = cell;
+        cells.swap(other);
+    }
 }
 
 qint64 RandomSimulator::CountBelow(qint64 end) {

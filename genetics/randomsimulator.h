@@ -78,6 +78,19 @@ public:
         }
     }
 
+    // How many distinct cells received draws (ForEachDrawnCell visits as many).
+    size_t DrawnCellCount() const {
+        size_t distinct = 0;
+        if (dense) {
+            for (const qint32 count : counts)
+                distinct += count != 0 ? 1 : 0;
+        } else {
+            for (size_t i = 0; i < draws.size(); ++i)
+                distinct += i == 0 || draws[i] != draws[i - 1] ? 1 : 0;
+        }
+        return distinct;
+    }
+
     // A fixed seed in place of the time (negative: the time again).
     void SetSeed(qint64 seed) { fixedSeed = seed; }
     static qint32 ProgressStep(qint32 sampleSize);
@@ -88,6 +101,8 @@ public:
 
 private:
     qint64 CountBelow(qint64 end);
+    // Sorts drawn cell numbers below `cellCount` in ascending order.
+    static void SortCells(std::vector<quint32>& cells, qint64 cellCount);
 
     qint32 sampleSize = 0;
     qint64 position = 0; // next unassigned cell

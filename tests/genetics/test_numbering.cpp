@@ -1,9 +1,15 @@
 #include "genetics/combinednumbering.h"
+#include "genetics/combinedresults.h"
+#include "genetics/genotypenotation.h"
 #include "genetics/simplegene.h"
 
 #include <QTest>
 
+#include <cmath>
+
+#include <algorithm>
 #include <limits>
+#include <random>
 #include <memory>
 
 Q_DECLARE_METATYPE(std::vector<quint32>)
@@ -116,6 +122,52 @@ private slots:
             walker.Previous();
         }
         QCOMPARE(lines.join(' '), QString("aabb:1 Aabb:2 AAbb:1 aaBb:1 AaBb:2 AABb:1"));
+    }
+
+    // Cells taken in ascending order find the results that IndexOf finds, also with
+    // frequencies that are not sums of powers of two (linked genes, polyploid blocks): every
+    // cell of a small cross, and sorted random cells of crosses of many cells.
+    void ascendingWalkAgreesWithIndexOf_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("AaBb genotypes, every cell") << "AaBb"
+                                                    << "AaBb" << 3 << 0;
+        QTest::newRow("linked and polyploid, every cell") << "(A%13%B)(ab)&AAaa%2%&Cc"
+                                                          << "(Ab)(aB)&Aaaa%2%&cc" << 4 << 0;
+        QTest::newRow("15 blocks, genotypes") << "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOo"
+                                              << "AaBbCcDdEeFfGgHhIiJjKkLlMmNnOo" << 3 << 200000;
+        QTest::newRow("linked, 37 cM, phenotypes") << "(A%37%B)(ab)CcDdEeFfGgHhIiJj"
+                                                   << "(Ab)(aB)CcDdEeFfGgHhIiJj" << 4 << 200000;
+    }
+    void ascendingWalkAgreesWithIndexOf() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, category);
+        QFETCH(int, cells);
+        GeneticModels models;
+        QList<EngineMessage> messages;
+        QVERIFY(ParseParentGenotypes(first, second, 1, models, messages));
+        CombinedTotal combined(category);
+        const double total = ApplyAll(combined, models).Total();
+        const CellLocator locator(models, category, total);
+        std::vector<qint64> taken;
+        const qint64 all = qint64(std::ceil(total));
+        if (cells == 0) {
+            for (qint64 cell = 0; cell < all; ++cell)
+                taken.push_back(cell);
+        } else {
+            std::mt19937_64 random(7);
+            for (int i = 0; i < cells; ++i)
+                taken.push_back(qint64(random() % quint64(all)));
+            taken.push_back(all - 1);
+            std::sort(taken.begin(), taken.end());
+        }
+        CellLocator::AscendingWalk walk(locator);
+        for (const qint64 cell : taken)
+            if (walk.IndexOf(cell) != locator.IndexOf(cell))
+                QFAIL(qPrintable(QString("cell %1").arg(cell)));
     }
 };
 

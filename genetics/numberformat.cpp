@@ -56,7 +56,7 @@ QString FormatNumber(double value) {
 void NumberFormatter::Append(QString& out, double value) {
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    Slot& slot = slots[(bits ^ (bits >> 29) ^ (bits >> 47)) & 255];
+    Slot& slot = cache[(bits ^ (bits >> 29) ^ (bits >> 47)) & 255];
     if (!slot.used || slot.bits != bits) {
         slot.text.clear();
         AppendNumber(slot.text, value);

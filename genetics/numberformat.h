@@ -19,5 +19,5 @@ private:
         bool used = false;
         QString text;
     };
-    Slot slots[256];
+    Slot cache[256]; // not "slots", which Qt keeps as a keyword
 };

@@ -3,6 +3,7 @@
 #include "app/base/appsettings.h"
 #include "app/base/backgroundjob.h"
 #include "app/base/filedialog.h"
+#include "app/base/printdialog.h"
 #include "app/base/recordfile.h"
 #include "app/base/urlopener.h"
 
@@ -14,6 +15,7 @@ TestSeams::TestSeams() {
     MessageBox::setRecording(true);
     MessageBox::takeRecorded();
     FileDialog::setTestMode(true);
+    PrintDialog::setTestMode(true);
     SaveProgress::setCancelAtForTests(-1);
     // A calculation ends before the click that started it returns, however long it takes.
     BackgroundJob::setWaitForTests(-1);
@@ -25,6 +27,7 @@ TestSeams::TestSeams() {
 TestSeams::~TestSeams() {
     MessageBox::takeRecorded();
     FileDialog::setTestMode(false);
+    PrintDialog::setTestMode(false);
     SaveProgress::setCancelAtForTests(-1);
     BackgroundJob::setWaitForTests(BackgroundJob::DefaultWait);
     UrlOpener::setHandler({});

@@ -7,9 +7,9 @@
 #include <QTranslator>
 #include <QUrl>
 
-// Puts the seams into test mode for one test case: warnings are recorded, file dialogs take
-// queued answers (or cancel), opened URLs are recorded, the settings store is emptied, and a
-// page's calculation ends before the action that started it returns.
+// Puts the seams into test mode for one test case: warnings are recorded, file and print
+// dialogs take queued answers (or cancel), opened URLs are recorded, the settings store is
+// emptied, and a page's calculation ends before the action that started it returns.
 class TestSeams {
 public:
     TestSeams();

@@ -327,5 +327,93 @@
         <source>To Secon&amp;d</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour by :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traits phenotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the whole square (Ctrl+0); Ctrl+wheel, Ctrl++ and Ctrl+- zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more classes</source>
+        <translation>
+            <numerusform>%n more class</numerusform>
+            <numerusform>%n more classes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Punnett square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the Punnett square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot print the Punnett square</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PunnettSquareView</name>
+    <message>
+        <source>Genotype: %1
+Class: %2
+Probability: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

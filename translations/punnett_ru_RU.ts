@@ -327,5 +327,96 @@
         <source>To Secon&amp;d</source>
         <translation>Во второ&amp;й</translation>
     </message>
+    <message>
+        <source>Square</source>
+        <translation>Решётка</translation>
+    </message>
+    <message>
+        <source>Colour by :</source>
+        <translation>Цвет по :</translation>
+    </message>
+    <message>
+        <source>Phenotypes</source>
+        <translation>Фенотипы</translation>
+    </message>
+    <message>
+        <source>Traits phenotypes</source>
+        <translation>Признаки</translation>
+    </message>
+    <message>
+        <source>Show the whole square (Ctrl+0); Ctrl+wheel, Ctrl++ and Ctrl+- zoom</source>
+        <translation>Показать всю решётку (Ctrl+0); масштаб: Ctrl+колесо, Ctrl++ и Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Вся решётка</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать...</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Клеток</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more classes</source>
+        <translation>
+            <numerusform>ещё %n класс</numerusform>
+            <numerusform>ещё %n класса</numerusform>
+            <numerusform>ещё %n классов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 1</source>
+        <translation>Гаметы генотипа 1</translation>
+    </message>
+    <message>
+        <source>Gametes of genotype 2</source>
+        <translation>Гаметы генотипа 2</translation>
+    </message>
+    <message>
+        <source>Ratio:</source>
+        <translation>Соотношение:</translation>
+    </message>
+    <message>
+        <source>Export the Punnett square</source>
+        <translation>Экспорт решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG image (*.svg);;PDF document (*.pdf)</source>
+        <translation>Изображение PNG (*.png);;Изображение SVG (*.svg);;Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Print the Punnett square</source>
+        <translation>Печать решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>Cannot print the Punnett square</source>
+        <translation>Не удалось напечатать решётку Пеннета</translation>
+    </message>
+</context>
+<context>
+    <name>PunnettSquareView</name>
+    <message>
+        <source>Genotype: %1
+Class: %2
+Probability: %3</source>
+        <translation>Генотип: %1
+Класс: %2
+Вероятность: %3</translation>
+    </message>
 </context>
 </TS>

@@ -89,6 +89,8 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
     genesCombinationsDelegate = new ComboBoxDelegate(this);
     tableWidget_GenesCombinations->setItemDelegateForColumn(1, genesCombinationsDelegate);
 
+    SetUpSquareTab();
+
     rowsPerPage = PunnettCalculation::RowsPerPage;
 }
 
@@ -367,6 +369,9 @@ void PunnettSquareCalculator::FinishPreparation(PendingPreparation& pending) {
         tableWidget_Results->clear();
         ResetResultsTable();
         FillFindCombinations(calculation.resultType());
+        // The square has no limit of listed results of its own: it follows every successful
+        // calculation.
+        SquareCalculated();
         ShowResults(pending.firstRow);
     });
 }
@@ -462,6 +467,7 @@ void PunnettSquareCalculator::ClearResults() {
         spinBox_SampleSize->setValue(0);
         spinBox_Counter->setValue(0);
         calculation.clear();
+        ClearSquare();
     });
 }
 
@@ -699,6 +705,7 @@ void PunnettSquareCalculator::CloseTraitFile() {
 // calculation stale; the models stay.
 void PunnettSquareCalculator::TraitsFileChanged() {
     calculation.setTraitLines(traitLines);
+    SquareTraitsChanged();
 }
 
 void PunnettSquareCalculator::FillTraitsTable() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "genetics/punnettcalculation.h"
+#include "genetics/punnettsquare.h"
 #include "app/base/backgroundjob.h"
 #include "app/base/qextwidget.h"
 #include "ui_punnettsquarecalculator.h"
@@ -10,9 +11,12 @@
 #include <memory>
 
 class ComboBoxDelegate;
+namespace SquarePicture {
+struct Texts;
+}
 
 // The Punnett square page: two parents, the result type and options on the left, the results
-// table with its own scroll bar, the Find tab and the Traits tab on the right.
+// table with its own scroll bar, the Find tab, the Traits tab and the Square tab on the right.
 //
 // The arithmetic lives in PunnettCalculation: the page reads its widgets into PunnettInputs,
 // has the calculation prepared, and shows, pages through, finds and saves what it returns.
@@ -91,6 +95,24 @@ private:
     QString PageTitle() const;
     QString VariantTitle() const;
 
+    // The Square tab (punnettsquaretab.cpp): the Punnett square of the last successful
+    // calculation. A calculation hands its models over; the square is built when the tab is
+    // shown (so a calculation on another tab costs nothing more) and again when its colouring
+    // changes. Its handlers are connected as member functions, not slots, so the page's table
+    // of slots stays as it is.
+    void SquareTabChanged(int index);
+    void SquareColoringChanged(int index);
+    void ExportSquare();
+    void PrintSquare();
+    void SetUpSquareTab();
+    void SquareCalculated();
+    void RefreshSquare();
+    void ClearSquare();
+    void ShowSquare(std::shared_ptr<GeneticSquare::Square> built, const QString& placeholder);
+    void FillSquareLegend();
+    void SquareTraitsChanged();
+    SquarePicture::Texts SquarePictureTexts() const;
+
     PunnettCalculation calculation;
     BackgroundJob calculationJob{this};
     QPointer<QWidget> focusBeforeJob;
@@ -101,4 +123,10 @@ private:
     // The loaded traits file: its traits-section and genes-combinations lines.
     QStringList traitLines;
     QStringList combinationLines;
+
+    GeneticModels squareModels;                    // of the last successful calculation
+    QString squareFirst, squareSecond;             // its parents
+    bool squareFromPhenotypes = false;             // its "From Phenotypes"
+    bool squareStale = false;                      // the square shown is not yet that of squareModels
+    std::shared_ptr<GeneticSquare::Square> square; // shown in punnettSquareView, or none
 };

@@ -10,8 +10,12 @@ namespace Cli {
 
 const QVector<CommandEntry>& commands() {
     static const QVector<CommandEntry> all{
-        {"cross", runCross, crossHelp}, {"find", runFind, findHelp},          {"map", runMap, mapHelp},
-        {"sex", runSex, sexHelp},       {"progeny", runProgeny, progenyHelp},
+        {"cross", runCross, crossHelp},
+        {"find", runFind, findHelp},
+        {"map", runMap, mapHelp},
+        {"sex", runSex, sexHelp},
+        {"progeny", runProgeny, progenyHelp},
+        {"square", runSquare, squareHelp},
     };
     return all;
 }

@@ -17,6 +17,11 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err);
 int runMap(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSex(const QStringList& args, QTextStream& out, QTextStream& err);
 int runProgeny(const QStringList& args, QTextStream& out, QTextStream& err);
+int runSquare(const QStringList& args, QTextStream& out, QTextStream& err);
+
+// Whether `punnett square` with these words draws a picture (svg, png, pdf), which needs a
+// QGuiApplication (off screen) rather than a QCoreApplication.
+bool squareDrawsPicture(const QStringList& args);
 
 // Flushes `out`, the end of every command: output that could not be written whole (a full disk,
 // a closed pipe) is reported on `err` and gives 1, else 0.
@@ -28,6 +33,7 @@ QString findUsage();
 QString mapUsage();
 QString sexUsage();
 QString progenyUsage();
+QString squareUsage();
 
 // The whole usage of each command, what its --help prints after "Usage: ": the synopsis, what
 // the command does and its options, from the command's table of options.
@@ -36,6 +42,7 @@ QString findHelp();
 QString mapHelp();
 QString sexHelp();
 QString progenyHelp();
+QString squareHelp();
 
 // The commands, in the order `punnett --help` lists them. A new command is one row here.
 struct CommandEntry {

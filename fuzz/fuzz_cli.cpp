@@ -26,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 return 0; // large samples take long by design; traits files are read from disk
         }
     }
+    // A square of 16-character parents has at most 2^16 cells; longer ones are large squares
+    // written at length; --output writes files and --traits reads them.
+    if (arguments.value(0) == QLatin1String("square"))
+        for (const QString& word : arguments)
+            if (word.size() > 16 || word.startsWith(QLatin1String("--output")) ||
+                word.startsWith(QLatin1String("--traits")))
+                return 0;
     QString out, err;
     QTextStream outStream(&out), errStream(&err);
     try {

@@ -206,11 +206,14 @@ void Square::buildGroups() {
             group.keyWeight = firstBlock.keyWeight;
         } else {
             group.table.resize(size_t(rowRadix * columnRadix));
+            if (rowRadix * columnRadix <= TablePairs)
+                group.genotypes.resize(size_t(rowRadix * columnRadix));
             // The digits of the group's blocks: the first block of the group varies slowest.
             const Block& last = blocks[size_t(group.firstBlock + group.blockCount - 1)];
             for (quint64 r = 0; r < rowRadix; ++r) {
                 for (quint64 c = 0; c < columnRadix; ++c) {
                     quint64 key = 0;
+                    QString genotype;
                     for (int k = group.firstBlock; k < group.firstBlock + group.blockCount; ++k) {
                         const Block& block = blocks[size_t(k)];
                         const quint64 rowDigit = (r * last.rowWeight / block.rowWeight) % block.rowRadix;
@@ -219,8 +222,15 @@ void Square::buildGroups() {
                         key += quint64(block.model->OffspringEntry(quint32(rowDigit), quint32(columnDigit),
                                                                    block.category)) *
                                block.keyWeight;
+                        if (!group.genotypes.empty())
+                            genotype += block.model->TextList(Genotypes)
+                                            .value(int(block.model->OffspringEntry(
+                                                quint32(rowDigit), quint32(columnDigit), Genotypes)))
+                                            .text;
                     }
                     group.table[size_t(r * columnRadix + c)] = quint32(key);
+                    if (!group.genotypes.empty())
+                        group.genotypes[size_t(r * columnRadix + c)] = genotype;
                 }
             }
         }
@@ -447,11 +457,7 @@ Cell Square::cell(quint64 row, quint64 column) const {
     if (row >= rows || column >= columns)
         return result;
     result.probability = rowGamete(row).probability * columnGamete(column).probability;
-    for (const Block& block : blocks) {
-        const quint32 g =
-            block.model->OffspringEntry(digit(row, block, true), digit(column, block, false), Genotypes);
-        result.genotype += block.model->TextList(Genotypes).value(int(g)).text;
-    }
+    result.genotype = genotype(row, column);
     const quint64 key = classKeyOf(row, column, nullptr);
     const quint32 colorIndex = colorIndexOfKey(key);
     SquareClass entry;
@@ -463,6 +469,57 @@ Cell Square::cell(quint64 row, quint64 column) const {
     result.className = className(entry);
     result.classIndex = colorIndex < quint32(classes.size()) ? int(colorIndex) : -1;
     return result;
+}
+
+QString Square::genotype(quint64 row, quint64 column) const {
+    QString text;
+    if (row >= rows || column >= columns)
+        return text;
+    for (const Group& group : groups) {
+        if (!group.genotypes.empty()) {
+            text += group.genotypes[size_t(groupDigit(row, group, true) * group.columnRadix +
+                                           groupDigit(column, group, false))];
+            continue;
+        }
+        for (int k = group.firstBlock; k < group.firstBlock + group.blockCount; ++k) {
+            const Block& block = blocks[size_t(k)];
+            const quint32 g =
+                block.model->OffspringEntry(digit(row, block, true), digit(column, block, false), Genotypes);
+            text += block.model->TextList(Genotypes).value(int(g)).text;
+        }
+    }
+    return text;
+}
+
+void Square::appendRowGenotypes(quint64 row, QString& out, QChar separator,
+                                QString (*quote)(const QString&)) const {
+    if (row >= rows)
+        return;
+    // Where every group's genotypes of this row start in its table.
+    std::vector<const QString*> rowTexts(groups.size(), nullptr);
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (!groups[g].genotypes.empty())
+            rowTexts[g] =
+                groups[g].genotypes.data() + size_t(groupDigit(row, groups[g], true)) * groups[g].columnRadix;
+    QString cell;
+    for (quint64 c = 0; c < columns; ++c) {
+        out += separator;
+        cell.clear();
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (rowTexts[g] != nullptr) {
+                cell += rowTexts[g][groupDigit(c, groups[g], false)];
+                continue;
+            }
+            const Group& group = groups[g];
+            for (int k = group.firstBlock; k < group.firstBlock + group.blockCount; ++k) {
+                const Block& block = blocks[size_t(k)];
+                const quint32 e =
+                    block.model->OffspringEntry(digit(row, block, true), digit(c, block, false), Genotypes);
+                cell += block.model->TextList(Genotypes).value(int(e)).text;
+            }
+        }
+        out += quote ? quote(cell) : cell;
+    }
 }
 
 void Square::colorIndices(const std::vector<quint64>& rowList, const std::vector<quint64>& columnList,

@@ -1,7 +1,7 @@
 #pragma once
 #include "genetics/combinednumbering.h"
-#include "genetics/geneticobject.h"
 #include "genetics/enginemessage.h"
+#include "genetics/geneticobject.h"
 #include "genetics/genotypenotation.h"
 #include "genetics/traitnaming.h"
 
@@ -104,6 +104,11 @@ public:
     AxisGamete rowGamete(quint64 row) const;
     AxisGamete columnGamete(quint64 column) const;
     Cell cell(quint64 row, quint64 column) const;
+    // The genotype of a cell, and those of a whole row, each after `separator` and passed
+    // through `quote` when one is given (the text grid of `punnett square`, a row at a time).
+    QString genotype(quint64 row, quint64 column) const;
+    void appendRowGenotypes(quint64 row, QString& out, QChar separator,
+                            QString (*quote)(const QString&) = nullptr) const;
 
     // The colour index of every cell (rows[i], columns[j]) into out[i * columns.size() + j]:
     // the class's position in the legend, or, when there is no legend, a steady index of the
@@ -132,7 +137,9 @@ private:
         int firstBlock = 0, blockCount = 0;
         quint32 rowRadix = 1, columnRadix = 1;
         std::vector<quint32> table; // rowRadix x columnRadix, empty: ask the model
-        quint64 keyWeight = 1;      // of the lone block without a table
+        // The genotype texts of the group's pairs, for groups of few pairs (else asked).
+        std::vector<QString> genotypes;
+        quint64 keyWeight = 1; // of the lone block without a table
     };
     struct Block {
         const GeneticObject* model = nullptr;

@@ -536,4 +536,67 @@ void WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFor
         out << "]}\n";
 }
 
+void WriteSquare(const GeneticSquare::Square& square, SquareFormat format, QTextStream& out) {
+    const quint64 rows = square.rowCount(), columns = square.columnCount();
+    if (format == SquareFormat::Json) {
+        out << "{\"rows\":[";
+        for (quint64 r = 0; r < rows; ++r) {
+            const GeneticSquare::AxisGamete gamete = square.rowGamete(r);
+            out << (r ? "," : "") << "{\"gamete\":" << JsonString(gamete.text)
+                << ",\"probability\":" << JsonNumber(gamete.probability * 100.0) << '}';
+        }
+        out << "],\"columns\":[";
+        for (quint64 c = 0; c < columns; ++c) {
+            const GeneticSquare::AxisGamete gamete = square.columnGamete(c);
+            out << (c ? "," : "") << "{\"gamete\":" << JsonString(gamete.text)
+                << ",\"probability\":" << JsonNumber(gamete.probability * 100.0) << '}';
+        }
+        out << "],\"cells\":[";
+        for (quint64 r = 0; r < rows; ++r) {
+            out << (r ? ",[" : "[");
+            for (quint64 c = 0; c < columns; ++c) {
+                const GeneticSquare::Cell cell = square.cell(r, c);
+                out << (c ? "," : "") << "{\"genotype\":" << JsonString(cell.genotype)
+                    << ",\"class\":" << JsonString(cell.className)
+                    << ",\"probability\":" << JsonNumber(cell.probability * 100.0) << '}';
+            }
+            out << ']';
+        }
+        out << "],\"classes\":[";
+        bool first = true;
+        for (const GeneticSquare::SquareClass& entry : square.legend()) {
+            out << (first ? "" : ",") << "{\"class\":" << JsonString(square.className(entry)) << ",\"color\":\""
+                << QStringLiteral("#%1").arg(entry.color, 6, 16, QLatin1Char('0')) << "\",\"cells\":" << entry.cells
+                << ",\"probability\":" << JsonNumber(entry.probability * 100.0) << '}';
+            first = false;
+        }
+        out << "],\"ratio\":" << (square.ratio().isEmpty() ? QStringLiteral("null") : JsonString(square.ratio()))
+            << "}\n";
+        return;
+    }
+
+    // The grid: an empty corner and the columns' gametes, then each row's gamete and genotypes.
+    const bool csv = format == SquareFormat::Csv;
+    const QChar separator = csv ? QLatin1Char(',') : QLatin1Char('\t');
+    const auto field = [csv](const QString& text) { return csv ? CsvField(text) : text; };
+    QString line;
+    for (quint64 c = 0; c < columns; ++c)
+        line += separator + field(square.columnGamete(c).text);
+    out << line << '\n';
+    for (quint64 r = 0; r < rows; ++r) {
+        line = field(square.rowGamete(r).text);
+        square.appendRowGenotypes(r, line, separator, csv ? CsvField : nullptr);
+        line += QLatin1Char('\n');
+        out << line;
+    }
+    if (csv)
+        return;
+    out << '\n';
+    for (const GeneticSquare::SquareClass& entry : square.legend())
+        out << square.className(entry) << '\t' << entry.cells << '\t' << FormatNumber(entry.probability * 100.0)
+            << "%\n";
+    if (!square.ratio().isEmpty())
+        out << "Ratio: " << square.ratio() << '\n';
+}
+
 } // namespace ResultWriter

@@ -1,5 +1,6 @@
 #pragma once
 #include "genetics/punnettcalculation.h"
+#include "genetics/punnettsquare.h"
 
 class QTextStream;
 
@@ -26,5 +27,14 @@ enum class RowFormat { Csv, Json };
 // object {"heading","total","unique","results":[{"type","ratio","probability"}]};
 // probability in per cent.
 void WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFormat format, QTextStream& out);
+
+enum class SquareFormat { Text, Csv, Json };
+// The Punnett square of `punnett square`. Text: the grid tab separated (an empty corner, then
+// the columns' gametes; each row's gamete, then its cells' genotypes), an empty line, one line
+// per class of the legend "CLASS<TAB>CELLS<TAB>PERCENT%" and "Ratio: 9:3:3:1" when there is one.
+// Csv: the grid alone, quoted where needed. Json: {"rows":[{"gamete","probability"}],
+// "columns":[...],"cells":[[{"genotype","class","probability"}]],"classes":[{"class","color",
+// "cells","probability"}],"ratio":"9:3:3:1" or null}, probabilities in per cent.
+void WriteSquare(const GeneticSquare::Square& square, SquareFormat format, QTextStream& out);
 
 } // namespace ResultWriter

@@ -21,6 +21,7 @@ const Command commands[] = {
     {"map", {"map", "--genes", "A/a,B/b", "--amounts", "450,50,50,450"}, Cli::mapUsage},
     {"sex", {"sex", "--ploidy", "2", "--x", "2"}, Cli::sexUsage},
     {"progeny", {"progeny", "--rate", "1", "--confidence", "95"}, Cli::progenyUsage},
+    {"square", {"square", "Aa"}, Cli::squareUsage},
 };
 
 } // namespace

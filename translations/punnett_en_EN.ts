@@ -332,7 +332,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Colour by :</source>
+        <source>Colour &amp;by :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -348,15 +348,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fit</source>
+        <source>F&amp;it</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Export...</source>
+        <source>E&amp;xport...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Print...</source>
+        <source>Pri&amp;nt...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

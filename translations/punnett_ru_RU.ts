@@ -332,8 +332,8 @@
         <translation>Решётка</translation>
     </message>
     <message>
-        <source>Colour by :</source>
-        <translation>Цвет по :</translation>
+        <source>Colour &amp;by :</source>
+        <translation>&amp;Цвет по :</translation>
     </message>
     <message>
         <source>Phenotypes</source>
@@ -348,16 +348,16 @@
         <translation>Показать всю решётку (Ctrl+0); масштаб: Ctrl+колесо, Ctrl++ и Ctrl+-</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Вся решётка</translation>
+        <source>F&amp;it</source>
+        <translation>&amp;Вся решётка</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Экспорт...</translation>
+        <source>E&amp;xport...</source>
+        <translation>&amp;Экспорт...</translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Печать...</translation>
+        <source>Pri&amp;nt...</source>
+        <translation>&amp;Напечатать...</translation>
     </message>
     <message>
         <source>Colour</source>

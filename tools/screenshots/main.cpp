@@ -1,8 +1,9 @@
 // Takes the pictures of the README, the manual and the AppStream metadata: the main window off
-// screen at its opening size on a full HD desktop, in the Fusion style with DejaVu Sans, each page showing its
-// example calculated, in English and in Russian. Usage: vexora-screenshots FOLDER
-// Writes FOLDER/PAGE-LANG.png (PAGE: punnett, crossingover, fruitfly, progeny; LANG: en, ru)
-// and exits with 0, or prints what went wrong and exits with 1.
+// screen at its opening size on a full HD desktop, in the Fusion style with DejaVu Sans, each page showing
+// its example calculated, in English and in Russian. Usage: vexora-screenshots FOLDER Writes
+// FOLDER/PAGE-LANG.png (PAGE: punnett, crossingover, fruitfly, progeny, and square for the Punnett page's
+// Square tab with the same example; LANG: en, ru) and exits with 0, or prints what went wrong and exits
+// with 1.
 #include "app/base/qextwidget.h"
 #include "app/vexorapunnettsquarecalculator.h"
 
@@ -18,6 +19,7 @@
 #include <QRect>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -146,12 +148,28 @@ int main(int argc, char* argv[]) {
             calculateExample(i, window.pageList().at(i));
             QApplication::processEvents();
             const QString file =
-                folder.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(pages[i].file), QLatin1String(language.suffix)));
+                folder.filePath(QStringLiteral("%1-%2.png")
+                                    .arg(QLatin1String(pages[i].file), QLatin1String(language.suffix)));
             // 256 colours are plenty for a window and keep the pictures small.
             const QImage picture = window.grab().toImage().convertToFormat(
                 QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither | Qt::PreferDither);
             if (!picture.save(file, "PNG", 9))
                 fail(QStringLiteral("cannot write %1").arg(file));
+            if (i == 0) {
+                // The Square tab of the same cross, then back to the first tab.
+                auto* tabs = child<QTabWidget>(window.pageList().at(0), "tabWidget");
+                tabs->setCurrentWidget(child<QWidget>(window.pageList().at(0), "tab_Square"));
+                QApplication::processEvents();
+                const QString square =
+                    folder.filePath(QStringLiteral("square-%1.png").arg(QLatin1String(language.suffix)));
+                if (!window.grab()
+                         .toImage()
+                         .convertToFormat(QImage::Format_Indexed8,
+                                          Qt::ThresholdDither | Qt::AvoidDither | Qt::PreferDither)
+                         .save(square, "PNG", 9))
+                    fail(QStringLiteral("cannot write %1").arg(square));
+                tabs->setCurrentIndex(0);
+            }
         }
     }
     return 0;

@@ -1,5 +1,7 @@
 #include "genetics/punnettcalculation.h"
 
+#include "genetics/parenttext.h"
+
 #include "genetics/combinednumbering.h"
 #include "genetics/combinedresults.h"
 #include "genetics/resultwriter.h"
@@ -257,6 +259,21 @@ QVector<PunnettRow> PunnettCalculation::rows(quint64 firstRow, int rowCount, boo
                             simulatedView ? std::optional<qint32>(simulatedCount(index)) : std::nullopt));
     }
     return result;
+}
+
+QString PunnettCalculation::parentTextOfRow(quint64 position) const {
+    if (!prepared || type != Genotypes || tooManyToList() || position >= unique)
+        return QString();
+    return ParentText::Of(modelList, ResultNumbering(modelList, Genotypes).DigitsOf(unique - position));
+}
+
+QString PunnettCalculation::parentTextOfGenotype(const QString& text) const {
+    if (!prepared || modelList.isEmpty())
+        return QString();
+    std::vector<quint32> digits;
+    if (!ParentText::DigitsOfText(modelList, text, digits))
+        return QString();
+    return ParentText::Of(modelList, digits);
 }
 
 QVector<PunnettRow> PunnettCalculation::traitRows(quint64 firstRow, int rowCount, bool simulatedView) const {

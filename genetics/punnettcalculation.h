@@ -132,6 +132,14 @@ public:
     // them fails the range check (std::out_of_range).
     QVector<PunnettRow> rows(quint64 firstRow, int rowCount, bool simulatedView) const;
 
+    // A genotype of the last preparation written back as a parent text that the notation reads
+    // to the same genotype (ParentText, genetics/parenttext.h): the row at `position` (0-based,
+    // table order) when the rows are genotypes, or a genotype given by its text (the Find
+    // tab's genotypes of a trait phenotype named from genotypes). Empty when there is no such
+    // genotype or it cannot be written as a parent.
+    QString parentTextOfRow(quint64 position) const;
+    QString parentTextOfGenotype(const QString& text) const;
+
     // The Find tab's choices: per model, its texts of the current category; for type 5 the
     // trait names of each gene group.
     QList<QStringList> findChoices() const;

@@ -506,10 +506,47 @@ QString JsonNumber(double value) {
 
 } // namespace
 
+namespace {
+
+// A field of a TSV line: tabs and line ends would start another field or line.
+QString TsvField(QString text) {
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+QString Line(const QStringList& fields, RowFormat format) {
+    QStringList written;
+    for (const QString& field : fields)
+        written << (format == RowFormat::Tsv ? TsvField(field) : CsvField(field));
+    return written.join(format == RowFormat::Tsv ? QLatin1Char('\t') : QLatin1Char(',')) + QLatin1Char('\n');
+}
+
+} // namespace
+
+QString RowLine(const PunnettRow& row, RowFormat format) {
+    return Line({row.text, FormatNumber(row.ratio), FormatNumber(row.probability * 100.0)}, format);
+}
+
+void WriteTraitGenotypeRows(const QVector<Traits::TraitGenotypeRow>& rows, RowFormat format, QTextStream& out) {
+    if (format == RowFormat::Csv)
+        out << "genotype,ratio,frequency,within\n";
+    for (const Traits::TraitGenotypeRow& row : rows)
+        out << Line({row.text, FormatNumber(row.ratio), FormatNumber(row.crossPercent),
+                     FormatNumber(row.withinPercent)},
+                    format);
+}
+
 void WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFormat format, QTextStream& out) {
+    WriteRows(calculation, simulatedView, format, out, {});
+}
+
+bool WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFormat format, QTextStream& out,
+               const PunnettCalculation::SaveProgressHook& progress) {
     if (format == RowFormat::Csv) {
         out << "type,ratio,probability\n";
-    } else {
+    } else if (format == RowFormat::Json) {
         out << "{\"heading\":" << JsonString(calculation.heading())
             << ",\"total\":" << JsonNumber(calculation.totalCount())
             << ",\"unique\":" << calculation.uniqueText() << ",\"results\":[";
@@ -521,9 +558,8 @@ void WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFor
         if (rows.isEmpty())
             break;
         for (const PunnettRow& row : rows) {
-            if (format == RowFormat::Csv) {
-                out << CsvField(row.text) << ',' << FormatNumber(row.ratio) << ','
-                    << FormatNumber(row.probability * 100.0) << '\n';
+            if (format != RowFormat::Json) {
+                out << RowLine(row, format);
             } else {
                 out << (firstRow ? "" : ",") << "{\"type\":" << JsonString(row.text)
                     << ",\"ratio\":" << JsonNumber(row.ratio)
@@ -531,9 +567,15 @@ void WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFor
             }
             firstRow = false;
         }
+        // A short chunk is the last (trait phenotypes end before the combined results do).
+        if (rows.size() < chunk)
+            break;
+        if (progress && !progress(qMin(first + chunk, calculation.uniqueCount()), calculation.uniqueCount()))
+            return false;
     }
     if (format == RowFormat::Json)
         out << "]}\n";
+    return true;
 }
 
 void WriteSquare(const GeneticSquare::Square& square, SquareFormat format, QTextStream& out) {

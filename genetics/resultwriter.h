@@ -22,11 +22,23 @@ SaveOutcome WriteBlock(const PunnettCalculation& calculation, QTextStream& out, 
 // notation.
 void WriteTraitGenotypeLine(QTextStream& stream, const Traits::TraitGenotypeRow& row);
 
-enum class RowFormat { Csv, Json };
+enum class RowFormat { Csv, Json, Tsv };
 // Every row of the view: CSV "type,ratio,probability" and one line per row, or one JSON
-// object {"heading","total","unique","results":[{"type","ratio","probability"}]};
-// probability in per cent.
+// object {"heading","total","unique","results":[{"type","ratio","probability"}]}, or for the
+// clipboard one line per row with the fields between tabs and no heading line; probability
+// in per cent.
 void WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFormat format, QTextStream& out);
+// The same, asking `progress` (rows written, all rows) after every few thousand rows whether
+// to go on; false when it stopped there (the rows so far are written).
+bool WriteRows(const PunnettCalculation& calculation, bool simulatedView, RowFormat format, QTextStream& out,
+               const PunnettCalculation::SaveProgressHook& progress);
+// One row as a line of CSV or TSV, with its line end.
+QString RowLine(const PunnettRow& row, RowFormat format);
+
+// The genotypes of a trait phenotype (the Find tab's table): CSV "genotype,ratio,frequency,
+// within" with a heading line, or TSV rows without one; the shares in per cent of the cross
+// and of the phenotype.
+void WriteTraitGenotypeRows(const QVector<Traits::TraitGenotypeRow>& rows, RowFormat format, QTextStream& out);
 
 enum class SquareFormat { Text, Csv, Json };
 // The Punnett square of `punnett square`. Text: the grid tab separated (an empty corner, then

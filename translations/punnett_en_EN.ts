@@ -406,6 +406,102 @@
         <source>Cannot print the Punnett square</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use as &amp;First Parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use as &amp;Second Parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AaBb x AaBb: type AaBb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty: the first parent crossed with itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first parent&apos;s genotype, gene by gene: Aa, &lt;IA&gt;&lt;i&gt;, linked genes (A%10%B)(ab) or X(A)Y(-), polygenes :AaBb:, a polyploid gene &amp;AAaa%2%&amp;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The second parent&apos;s genotype, its genes in the order of the first parent&apos;s; empty crosses the first parent with itself</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the gametes of the first parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the gametes of the second parent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the genotypes of the offspring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the phenotypes of the offspring: the allele that sorts first shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the phenotypes after the traits file opened on the Traits tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name the offspring&apos;s phenotypes after the traits file, not their genotypes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many characters make one allele in the parents&apos; texts: with 2, A1a1 has the alleles A1 and a1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the counts of a random sample of offspring instead of the exact ratios</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of offspring in the random sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows %1-%2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inputs changed: press Calculate to update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulate statistic needs a sample size above 0: set Size and press Calculate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list has %1 rows, more than the %2 that can be copied at once. Export it to a CSV file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PunnettSquareView</name>

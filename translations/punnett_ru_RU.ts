@@ -407,6 +407,102 @@
         <source>Cannot print the Punnett square</source>
         <translation>Не удалось напечатать решётку Пеннета</translation>
     </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copy &amp;All</source>
+        <translation>Копировать в&amp;сё</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>&amp;Экспорт в CSV...</translation>
+    </message>
+    <message>
+        <source>Use as &amp;First Parent</source>
+        <translation>Сделать &amp;первым родителем</translation>
+    </message>
+    <message>
+        <source>Use as &amp;Second Parent</source>
+        <translation>Сделать &amp;вторым родителем</translation>
+    </message>
+    <message>
+        <source>AaBb x AaBb: type AaBb</source>
+        <translation>AaBb x AaBb: введите AaBb</translation>
+    </message>
+    <message>
+        <source>empty: the first parent crossed with itself</source>
+        <translation>пусто: первый родитель скрещивается сам с собой</translation>
+    </message>
+    <message>
+        <source>The first parent&apos;s genotype, gene by gene: Aa, &lt;IA&gt;&lt;i&gt;, linked genes (A%10%B)(ab) or X(A)Y(-), polygenes :AaBb:, a polyploid gene &amp;AAaa%2%&amp;</source>
+        <translation>Генотип первого родителя, ген за геном: Aa, &lt;IA&gt;&lt;i&gt;, сцепленные гены (A%10%B)(ab) или X(A)Y(-), полигены :AaBb:, полиплоидный ген &amp;AAaa%2%&amp;</translation>
+    </message>
+    <message>
+        <source>The second parent&apos;s genotype, its genes in the order of the first parent&apos;s; empty crosses the first parent with itself</source>
+        <translation>Генотип второго родителя, гены в том же порядке, что у первого; если поле пусто, первый родитель скрещивается сам с собой</translation>
+    </message>
+    <message>
+        <source>List the gametes of the first parent</source>
+        <translation>Показать гаметы первого родителя</translation>
+    </message>
+    <message>
+        <source>List the gametes of the second parent</source>
+        <translation>Показать гаметы второго родителя</translation>
+    </message>
+    <message>
+        <source>List the genotypes of the offspring</source>
+        <translation>Показать генотипы потомства</translation>
+    </message>
+    <message>
+        <source>List the phenotypes of the offspring: the allele that sorts first shows</source>
+        <translation>Показать фенотипы потомства: проявляется аллель, идущая первой при сортировке</translation>
+    </message>
+    <message>
+        <source>Name the phenotypes after the traits file opened on the Traits tab</source>
+        <translation>Назвать фенотипы по файлу признаков, открытому на вкладке «Признаки»</translation>
+    </message>
+    <message>
+        <source>Name the offspring&apos;s phenotypes after the traits file, not their genotypes</source>
+        <translation>Называть по файлу признаков фенотипы потомства, а не генотипы</translation>
+    </message>
+    <message>
+        <source>How many characters make one allele in the parents&apos; texts: with 2, A1a1 has the alleles A1 and a1</source>
+        <translation>Сколько символов составляют одну аллель в генотипах родителей: при 2 запись A1a1 содержит аллели A1 и a1</translation>
+    </message>
+    <message>
+        <source>Show the counts of a random sample of offspring instead of the exact ratios</source>
+        <translation>Показывать численности случайной выборки потомков вместо точных соотношений</translation>
+    </message>
+    <message>
+        <source>The number of offspring in the random sample</source>
+        <translation>Число потомков в случайной выборке</translation>
+    </message>
+    <message>
+        <source>Rows %1-%2 of %3</source>
+        <translation>Строки %1–%2 из %3</translation>
+    </message>
+    <message>
+        <source>Inputs changed: press Calculate to update</source>
+        <translation>Исходные данные изменены: нажмите «Рассчитать», чтобы обновить</translation>
+    </message>
+    <message>
+        <source>Simulate statistic needs a sample size above 0: set Size and press Calculate</source>
+        <translation>Для моделирования нужен размер выборки больше 0: задайте «Размер» и нажмите «Рассчитать»</translation>
+    </message>
+    <message>
+        <source>The list has %1 rows, more than the %2 that can be copied at once. Export it to a CSV file instead?</source>
+        <translation>В списке %1 строк, больше %2, которые можно скопировать за один раз. Экспортировать его в файл CSV?</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>PunnettSquareView</name>

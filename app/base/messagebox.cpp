@@ -8,6 +8,10 @@ QList<MessageBox::Message>& recorded() {
     static QList<MessageBox::Message> list;
     return list;
 }
+QList<bool>& answers() {
+    static QList<bool> list;
+    return list;
+}
 } // namespace
 
 namespace MessageBox {
@@ -20,7 +24,21 @@ void warning(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::warning(parent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
-void setRecording(bool on) { recording = on; }
+bool question(QWidget* parent, const QString& title, const QString& text) {
+    if (recording) {
+        recorded().append({title, text});
+        return !answers().isEmpty() && answers().takeFirst();
+    }
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void setNextAnswer(bool yes) { answers().append(yes); }
+
+void setRecording(bool on) {
+    recording = on;
+    answers().clear();
+}
 bool isRecording() { return recording; }
 
 QList<Message> takeRecorded() {

@@ -17,6 +17,11 @@ struct Message {
 // A warning box with one OK button and no default button.
 void warning(QWidget* parent, const QString& title, const QString& text);
 
+// A question with the buttons Yes and No, No the default; true for Yes. While recording it is
+// collected like a warning and answered with the next queued answer (No when none is queued).
+bool question(QWidget* parent, const QString& title, const QString& text);
+void setNextAnswer(bool yes);
+
 // Test hooks: while recording, warnings are collected instead of shown.
 void setRecording(bool on);
 bool isRecording();

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QProgressDialog>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <atomic>
@@ -143,6 +144,29 @@ AppendStatus appendRecord(const QString& path, const std::function<void(QTextStr
     if (!copy.commit()) {
         status.outcome = AppendStatus::WriteFailed;
         status.errorString = copy.errorString();
+    }
+    return status;
+}
+
+WriteStatus writeFile(const QString& path, const std::function<bool(QTextStream&)>& write) {
+    WriteStatus status;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        status.outcome = WriteStatus::OpenFailed;
+        status.errorString = file.errorString();
+        return status;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    if (!write(stream)) {
+        file.cancelWriting();
+        status.outcome = WriteStatus::Cancelled;
+        return status;
+    }
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        status.outcome = WriteStatus::WriteFailed;
+        status.errorString = file.errorString();
     }
     return status;
 }

@@ -22,6 +22,17 @@ struct AppendStatus {
 
 AppendStatus appendRecord(const QString& path, const std::function<void(QTextStream&)>& write);
 
+// Writes a whole file (an export): made anew through a UTF-8 text stream and put in place of
+// what was there only once it is complete, so that a failed or cancelled export leaves the
+// file as it was. `write` returns false to cancel.
+struct WriteStatus {
+    enum Outcome { Written, Cancelled, OpenFailed, WriteFailed } outcome = Written;
+    QString errorString;
+    bool ok() const { return outcome == Written; }
+};
+
+WriteStatus writeFile(const QString& path, const std::function<bool(QTextStream&)>& write);
+
 // The modal "Saving file..." progress dialog shown while a record is written.
 // Texts come translated from the page. setValue lets pending events run, user input excluded.
 class SaveProgress {

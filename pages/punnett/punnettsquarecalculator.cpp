@@ -83,6 +83,8 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
     connect(pushButton_ToSecond, SIGNAL(clicked()), this, SLOT(ToSecondParentGenotype()));
 
     SetUpKeyboard();
+    SetUpResultsView();
+    SetUpHints();
 
     combinationsDelegate = new ComboBoxDelegate(this);
     tableWidget_ObjectsCombinations->setItemDelegateForColumn(0, combinationsDelegate);
@@ -150,6 +152,17 @@ void PunnettSquareCalculator::SetUpKeyboard() {
 }
 
 bool PunnettSquareCalculator::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the results moves their scroll bar (the table itself has none).
+    if (watched == tableWidget_Results->viewport() && event->type() == QEvent::Wheel) {
+        QCoreApplication::sendEvent(verticalScrollBar_Results, event);
+        return true;
+    }
+    if ((watched == tableWidget_Results || watched == tableWidget_TraitsGenotypes) &&
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        menuTable = static_cast<QTableWidget*>(watched);
+        CopyRows();
+        return true;
+    }
     if (watched != tableWidget_Results || event->type() != QEvent::KeyPress)
         return QExtWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -260,6 +273,9 @@ PunnettInputs PunnettSquareCalculator::ReadInputs() const {
 }
 
 void PunnettSquareCalculator::pushButtonCalculateResults() {
+    // The results go where they are read.
+    if (tabWidget->currentWidget() == tab_Traits)
+        tabWidget->setCurrentWidget(tab_Calculator);
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] { StartPreparation(0, true); });
 }
 
@@ -348,6 +364,8 @@ void PunnettSquareCalculator::FinishPreparation(PendingPreparation& pending) {
         spinBox_Counter->setValue(pending.counterBefore);
         return;
     }
+    if (pending.fromButton)
+        ShowOutdated(QString());
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         if (pending.fromButton) {
             tableWidget_TraitsGenotypes->setRowCount(0);
@@ -374,6 +392,8 @@ void PunnettSquareCalculator::FinishPreparation(PendingPreparation& pending) {
         SquareCalculated();
         ShowResults(pending.firstRow);
     });
+    if (pending.fromButton)
+        AfterCalculate();
 }
 
 void PunnettSquareCalculator::ShowResults(int firstRow) {
@@ -394,6 +414,7 @@ void PunnettSquareCalculator::ShowResults(int firstRow) {
                          : PrintObjects(&PunnettSquareCalculator::AddResultRow, 0, firstRow, rowsPerPage);
     if (printed)
         tableWidget_Results->resizeColumnToContents(0);
+    ShowResultsRange();
 }
 
 bool PunnettSquareCalculator::ShowPreparation(bool prepared) {
@@ -453,6 +474,7 @@ void PunnettSquareCalculator::verticalScrollBarCalculateResults(int value) {
 }
 
 void PunnettSquareCalculator::ClearResults() {
+    resultsShown = false;
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         verticalScrollBar_Results->setValue(0);
         verticalScrollBar_Results->setEnabled(false);
@@ -468,7 +490,11 @@ void PunnettSquareCalculator::ClearResults() {
         spinBox_Counter->setValue(0);
         calculation.clear();
         ClearSquare();
+        shownTraitGenotypes.clear();
     });
+    printedRows = 0;
+    ShowResultsRange();
+    ShowOutdated(QString());
 }
 
 void PunnettSquareCalculator::ClearIndicators() {
@@ -504,6 +530,9 @@ void PunnettSquareCalculator::AddResultRow(int context, int absoluteIndex, int r
     tableWidget_Results->item(row, context)->setData(Qt::DisplayRole, text);
     tableWidget_Results->item(row, context + 1)->setData(Qt::DisplayRole, ratio);
     tableWidget_Results->item(row, context + 2)->setData(Qt::DisplayRole, probability * 100.0);
+    // Numbers read down their columns by their last digits.
+    for (int column : {context + 1, context + 2})
+        tableWidget_Results->item(row, column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // One page of results in table order (the highest index first). A page that has fewer
@@ -515,7 +544,11 @@ bool PunnettSquareCalculator::PrintRows(RowSink sink, int context, int firstRow,
         if (firstRow < 0 || rowCount <= 0)
             return true;
         ResetResultsTable();
+        printedRows = 0;
+        printedFirstRow = firstRow;
+        printedSimulatedView = simulatedView;
         const QVector<PunnettRow> rows = calculation.rows(quint64(firstRow), rowCount, simulatedView);
+        printedRows = rows.size();
         for (int r = 0; r < rows.size(); ++r) {
             const PunnettRow& row = rows.at(r);
             (this->*sink)(context, int(row.position), r, row.text, row.ratio, row.probability);
@@ -549,6 +582,7 @@ bool PunnettSquareCalculator::PrintPhenotypesRandomStatistics(RowSink sink, int 
     // moved scroll bar never stands beside the rows of another page.
     if (calculation.sampleSize() == 0) {
         ResetResultsTable();
+        printedRows = 0;
         return false;
     }
     return PrintRows(sink, context, firstRow, rowCount, true,
@@ -620,10 +654,12 @@ void PunnettSquareCalculator::FindTraitPhenotype(const QStringList& chosenTraits
         tableWidget_TraitsGenotypes->setItem(row, 0, new QTableWidgetItem(genotype.text));
         auto* ratio = new QTableWidgetItem;
         ratio->setData(Qt::DisplayRole, genotype.ratio);
+        ratio->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tableWidget_TraitsGenotypes->setItem(row, 1, ratio);
         tableWidget_TraitsGenotypes->setItem(row, 2,
                                              new QTableWidgetItem(Traits::TraitGenotypeShareText(genotype)));
     }
+    shownTraitGenotypes = outcome.genotypes;
     lineEdit_Frequency->setText(QString::number(outcome.frequency * 100.0, 'g', 6));
     lineEdit_Ratio->setText(QString::number(outcome.ratio, 'g', 6));
     tableWidget_TraitsGenotypes->resizeColumnsToContents();
@@ -706,6 +742,7 @@ void PunnettSquareCalculator::CloseTraitFile() {
 void PunnettSquareCalculator::TraitsFileChanged() {
     calculation.setTraitLines(traitLines);
     SquareTraitsChanged();
+    InputsChanged();
 }
 
 void PunnettSquareCalculator::FillTraitsTable() {

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
@@ -14,6 +15,9 @@ class ComboBoxDelegate;
 namespace SquarePicture {
 struct Texts;
 }
+class QAction;
+class QLabel;
+class QMenu;
 
 // The Punnett square page: two parents, the result type and options on the left, the results
 // table with its own scroll bar, the Find tab, the Traits tab and the Square tab on the right.
@@ -58,6 +62,26 @@ protected:
 private:
     // The keyboard: Enter, the labels of the parent fields, the tab order, the results table.
     void SetUpKeyboard();
+    // The results (punnettresultsview.cpp): the context menu of the results table and of the
+    // Find tab's genotypes, and the line that says the results are outdated.
+    void CopyRows();
+    void CopyAllRows();
+    void ExportCsv();
+    void UseAsFirstParent();
+    void UseAsSecondParent();
+    void InputsChanged();
+    // The line above the results, the mouse wheel over them, the context menus, the hints.
+    void SetUpResultsView();
+    void SetUpHints();
+    void ShowTableMenu(QTableWidget* table, const QPoint& position);
+    void UpdateTableActions();
+    // The parent text of the selected genotype row of the table the menu belongs to, or empty.
+    QString SelectedParentText() const;
+    // What the results line says: the range of rows shown, and whether the results are behind
+    // the inputs (empty hides it).
+    void ShowResultsRange();
+    void ShowOutdated(const QString& text);
+    void AfterCalculate();
     // Receives one printed result: (context, 0-based position in the whole list, row of the
     // page, text, ratio, probability as a fraction).
     using RowSink = void (PunnettSquareCalculator::*)(int context, int absoluteIndex, int row,
@@ -119,6 +143,23 @@ private:
     ComboBoxDelegate* combinationsDelegate = nullptr;      // column 0 of the Find tab's combinations
     ComboBoxDelegate* genesCombinationsDelegate = nullptr; // column 1 of the Traits tab's genes table
     int rowsPerPage = PunnettCalculation::RowsPerPage;
+
+    // The results view: rows printed on the page shown, the view they were printed in, whether
+    // a calculation is on show, and the genotypes of the trait phenotype Find shows.
+    int printedRows = 0;
+    int printedFirstRow = 0;
+    bool printedSimulatedView = false;
+    bool resultsShown = false;
+    QVector<Traits::TraitGenotypeRow> shownTraitGenotypes;
+    QLabel* label_ResultsOutdated = nullptr;
+    QLabel* label_ResultsRange = nullptr;
+    QMenu* menu_Results = nullptr;
+    QTableWidget* menuTable = nullptr; // the table whose menu was opened last
+    QAction* action_Copy = nullptr;
+    QAction* action_CopyAll = nullptr;
+    QAction* action_ExportCsv = nullptr;
+    QAction* action_UseAsFirstParent = nullptr;
+    QAction* action_UseAsSecondParent = nullptr;
 
     // The loaded traits file: its traits-section and genes-combinations lines.
     QStringList traitLines;

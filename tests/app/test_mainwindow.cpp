@@ -264,7 +264,8 @@ private slots:
                                           {"actionFruitFly_Sex_Calculator", "Ctrl+3"},
                                           {"actionRecombination_Progeny_Calculator", "Ctrl+4"}};
         for (QAction* a : window.findChildren<QAction*>()) {
-            if (a->isSeparator() || a->menu() || a->objectName().isEmpty())
+            // The form's actions (the pages have menus of their own).
+            if (a->isSeparator() || a->menu() || a->objectName().isEmpty() || a->parent() != &window)
                 continue;
             QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), keys.value(a->objectName()));
             QCOMPARE(a->icon().isNull(), a->isCheckable());

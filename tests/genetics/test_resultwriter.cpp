@@ -145,6 +145,51 @@ private slots:
         QVERIFY(!device.taken.isEmpty());
         QVERIFY(whole.startsWith(device.taken));
     }
+
+    // The rows for the clipboard: tabs between the fields, no heading line; a stream that is
+    // told to stop ends after the rows so far.
+    void rowsBetweenTabsAndStopping() {
+        PunnettInputs inputs;
+        inputs.firstParent = "AaBbCcDdEeFfGgHh"; // 6561 genotypes: two steps of 4096 rows
+        inputs.resultType = Genotypes;
+        PunnettCalculation calculation;
+        QVERIFY(calculation.prepare(inputs));
+        QString text;
+        QTextStream out(&text);
+        QList<quint64> asked;
+        QVERIFY(!ResultWriter::WriteRows(calculation, false, ResultWriter::RowFormat::Tsv, out,
+                                         [&](quint64 written, quint64 total) {
+                                             asked << written << total;
+                                             return false;
+                                         }));
+        out.flush();
+        QCOMPARE(asked, (QList<quint64>{4096, 6561}));
+        QCOMPARE(text.count('\n'), 4096);
+        QVERIFY2(text.startsWith("aabbccddeeffgghh\t1\t0.00152588\n"), qPrintable(text.left(60)));
+        PunnettRow row;
+        row.text = "a,b\tc";
+        row.ratio = 2;
+        row.probability = 0.5;
+        QCOMPARE(ResultWriter::RowLine(row, ResultWriter::RowFormat::Tsv), QString("a,b c\t2\t50\n"));
+        QCOMPARE(ResultWriter::RowLine(row, ResultWriter::RowFormat::Csv), QString("\"a,b\tc\",2,50\n"));
+    }
+
+    // Trait phenotypes end long before the combined results they are named from.
+    void traitPhenotypeRowsOfALargeCross() {
+        PunnettInputs inputs;
+        inputs.firstParent = "YyRrAaBbCcDdEeFf"; // 6561 genotypes, four trait phenotypes
+        inputs.resultType = TraitsPhenotypes;
+        PunnettCalculation calculation;
+        calculation.setTraitLines({"Y:yellow", "y:green", "", "R:round", "r:wrinkled"});
+        QVERIFY(calculation.prepare(inputs));
+        QString text;
+        QTextStream out(&text);
+        ResultWriter::WriteRows(calculation, false, ResultWriter::RowFormat::Csv, out);
+        out.flush();
+        QCOMPARE(text.count('\n'), 5);
+        QVERIFY2(text.startsWith("type,ratio,probability\n"), qPrintable(text));
+        QVERIFY(text.contains("yellow round,36864,56.25\n"));
+    }
 };
 
 QTEST_MAIN(TestResultWriter)

@@ -4,6 +4,7 @@
 #include "app/base/filedialog.h"
 #include "pages/punnett/punnettsquarecalculator.h"
 #include "app/base/recordfile.h"
+#include "tests/support/punnettrun.h"
 #include "tests/support/testsupport.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWheelEvent>
 #include <QMetaMethod>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -109,6 +112,28 @@ struct PageFixture {
         get<QTableWidget>("tableWidget_ObjectsCombinations")->item(row, 0)->setText(text);
     }
     void find() { QTest::mouseClick(get<QPushButton>("pushButton_Find"), Qt::LeftButton); }
+
+    // The results line and the context menu of a table, opened on a row as a right click does.
+    QString outdated() { return get<QLabel>("label_ResultsOutdated")->text(); }
+    QString range() { return get<QLabel>("label_ResultsRange")->text(); }
+    void show() {
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            qFatal("the page is not shown");
+    }
+    QMenu* openMenu(QTableWidget* table, int row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 0));
+        emit table->customContextMenuRequested(cell.center());
+        QMenu* menu = get<QMenu>("menu_Results");
+        menu->hide();
+        return menu;
+    }
+    QAction* menuAction(const char* name) { return page.findChild<QAction*>(QLatin1String(name)); }
+    void trigger(QTableWidget* table, int row, const char* action) {
+        openMenu(table, row);
+        QVERIFY2(menuAction(action)->isEnabled(), action);
+        menuAction(action)->trigger();
+    }
     QString frequency() { return get<QLineEdit>("lineEdit_Frequency")->text(); }
     QString ratio() { return get<QLineEdit>("lineEdit_Ratio")->text(); }
 
@@ -242,6 +267,15 @@ private slots:
     void tabWalksTheCrossInOrder();
     void pagingKeysOfTheResultsTable();
     void refusesMoreThanTheTableCanList();
+    void wheelPagesAndTheLineSaysWhichRows();
+    void copyAndExportTheResults();
+    void copyAllOfAVeryLongListOffersExport();
+    void genotypeRowsBecomeParents();
+    void findGenotypesBecomeParentsAndCopy();
+    void outdatedLineAppearsAndGoes_data();
+    void outdatedLineAppearsAndGoes();
+    void simulatingWithoutASampleIsExplained();
+    void everyInputSaysWhatItTakes();
     void traitPhenotypesOfTooManyResultsAreRefused();
     void sampleSizeReplacesTheTotal();
     void simulatorCountsAddUpToTheSample();
@@ -752,6 +786,283 @@ void TestPunnettPage::pagingKeysOfTheResultsTable() {
     QCOMPARE(f.scroll()->value(), 0);
     QCOMPARE(table->currentRow(), 1);
     QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::wheelPagesAndTheLineSaysWhichRows() {
+    PageFixture f;
+    QCOMPARE(f.range(), QString());
+    f.cross("AaBbCcDd", "AaBbCcDd", 3);
+    QCOMPARE(f.range(), QString("Rows 1-27 of 81"));
+    QWidget* viewport = f.results()->viewport();
+    const auto wheel = [&](int angle) {
+        QWheelEvent event(QPointF(20, 20), viewport->mapToGlobal(QPoint(20, 20)), QPoint(), QPoint(0, angle),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    wheel(-120); // one notch down: the standard three lines
+    QCOMPARE(f.scroll()->value(), 3);
+    QCOMPARE(f.shownPosition(0), 4);
+    QCOMPARE(f.range(), QString("Rows 4-30 of 81"));
+    wheel(120);
+    QCOMPARE(f.scroll()->value(), 0);
+    QTest::keyClick(f.results(), Qt::Key_PageDown);
+    QCOMPARE(f.range(), QString("Rows 28-54 of 81"));
+    QTest::keyClick(f.results(), Qt::Key_End);
+    QCOMPARE(f.range(), QString("Rows 55-81 of 81"));
+    // A short list: the wheel changes nothing.
+    f.cross("Aa", "Aa", 3);
+    wheel(-120);
+    QCOMPARE(f.scroll()->value(), 0);
+    QCOMPARE(f.range(), QString("Rows 1-3 of 3"));
+    f.get<QPushButton>("pushButton_ClearResults")->click();
+    QCOMPARE(f.range(), QString());
+}
+
+// Copy puts the selected rows on the clipboard as tab-separated lines, Copy all every row, and
+// Export CSV writes the file `punnett cross --format csv` prints, byte for byte.
+void TestPunnettPage::copyAndExportTheResults() {
+    PageFixture f;
+    f.show();
+    f.cross("Aa", "Aa", 3);
+    QTableWidget* table = f.results();
+    QMenu* menu = f.openMenu(table, 1);
+    QCOMPARE(menu->actions().size(), 6); // a separator before the parents
+    QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+    f.menuAction("action_Copy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("Aa\t2\t50\n"));
+    table->selectAll();
+    f.menuAction("action_Copy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("aa\t1\t25\nAa\t2\t50\nAA\t1\t25\n"));
+    table->clearSelection();
+    f.trigger(table, 0, "action_CopyAll");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("aa\t1\t25\nAa\t2\t50\nAA\t1\t25\n"));
+    // Ctrl+C in the table copies the selected rows.
+    table->selectRow(2);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("AA\t1\t25\n"));
+
+    // The whole list, also the rows of other pages, through the "Saving file..." dialog.
+    f.cross("AaBbCcDdEe<F1><F2>", "AaBbCcDdEe<F1><F3>", 3);
+    const QString path = f.seams.tempPath("results.csv");
+    FileDialog::setNextAnswer(path);
+    f.trigger(table, 3, "action_ExportCsv");
+    QCOMPARE(FileDialog::lastRequest().filter, QString("CSV files (*.csv)"));
+    const PunnettRun run = RunPunnett({"cross", "AaBbCcDdEe<F1><F2>", "AaBbCcDdEe<F1><F3>", "--type", "genotypes",
+                                       "--format", "csv"});
+    QCOMPARE(run.status, 0);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray exported = file.readAll();
+    QCOMPARE(exported, run.out.toUtf8());
+    QCOMPARE(exported.count('\n'), 1 + 972);
+    file.close();
+    // Copy all gives the same rows, between tabs and without the heading line.
+    f.trigger(table, 0, "action_CopyAll");
+    QString csvRows = run.out.section('\n', 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), csvRows.replace(',', '\t'));
+
+    // A cancelled export leaves the file as it was.
+    SaveProgress::setCancelAtForTests(1);
+    FileDialog::setNextAnswer(path);
+    f.cross("AaBbCcDdEeFfGgHh", "AaBbCcDdEeFfGgHh", 3); // 6561 rows: more than one step of the dialog
+    f.trigger(table, 0, "action_ExportCsv");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), exported);
+    file.close();
+    // A folder that cannot be written: the page's message.
+    FileDialog::setNextAnswer(f.seams.tempPath("missing/results.csv"));
+    f.trigger(table, 0, "action_ExportCsv");
+    const QList<MessageBox::Message> messages = f.seams.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QString("Punnett Squre Calculator"));
+    QVERIFY2(messages.first().text.startsWith("Cannot write file: " + f.seams.tempPath("missing/results.csv")),
+             qPrintable(messages.first().text));
+
+    // Nothing to copy: the items are off.
+    f.get<QPushButton>("pushButton_ClearResults")->click();
+    f.openMenu(table, 0);
+    for (const char* name : {"action_Copy", "action_CopyAll", "action_ExportCsv", "action_UseAsFirstParent"})
+        QVERIFY2(!f.menuAction(name)->isEnabled(), name);
+}
+
+void TestPunnettPage::copyAllOfAVeryLongListOffersExport() {
+    PageFixture f;
+    f.show();
+    f.cross("AaBbCcDdEeFfGgHhIiJjKk", "AaBbCcDdEeFfGgHhIiJjKk", 3); // 3^11 = 177147 rows
+    QGuiApplication::clipboard()->setText("before");
+    MessageBox::setNextAnswer(false);
+    f.trigger(f.results(), 0, "action_CopyAll");
+    QCOMPARE(f.seams.messages(),
+             (QList<MessageBox::Message>{{"Punnett Square Calculator",
+                                          "The list has 177147 rows, more than the 100000 that can be copied at "
+                                          "once. Export it to a CSV file instead?"}}));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    MessageBox::setNextAnswer(true);
+    const QString path = f.seams.tempPath("long.csv");
+    FileDialog::setNextAnswer(path);
+    f.trigger(f.results(), 0, "action_CopyAll");
+    QCOMPARE(f.seams.messages().size(), 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 1 + 177147);
+}
+
+// An F1 leads to its F2 in two clicks: a genotype row becomes a parent; rows that are not
+// genotypes cannot.
+void TestPunnettPage::genotypeRowsBecomeParents() {
+    PageFixture f;
+    f.show();
+    f.cross("(A%10%B)(AB)", "(ab)(ab)", 3);
+    QCOMPARE(f.rows(), QStringList{"AaBb 1 100"});
+    f.trigger(f.results(), 0, "action_UseAsFirstParent");
+    f.trigger(f.results(), 0, "action_UseAsSecondParent");
+    QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->text(), QString("(A%10%B)(ab)"));
+    QCOMPARE(f.get<QLineEdit>("lineEdit_SecondParentGenotype")->text(), QString("(A%10%B)(ab)"));
+    f.selectType(4);
+    f.calculate();
+    QCOMPARE(f.rows(), (QStringList{"ab 81 20.25", "aB 19 4.75", "Ab 19 4.75", "AB 281 70.25"}));
+    f.openMenu(f.results(), 0);
+    QVERIFY(!f.menuAction("action_UseAsFirstParent")->isEnabled());
+    QVERIFY(!f.menuAction("action_UseAsSecondParent")->isEnabled());
+    QVERIFY(f.menuAction("action_Copy")->isEnabled());
+    // Two rows selected: which one would it be?
+    f.cross("AaBb", "AaBb", 3);
+    f.results()->selectAll();
+    f.openMenu(f.results(), 0);
+    QVERIFY(!f.menuAction("action_UseAsFirstParent")->isEnabled());
+    // A row of a later page.
+    f.cross("AaBbCcDd", "AaBbCcDd", 3);
+    QTest::keyClick(f.results(), Qt::Key_End);
+    f.trigger(f.results(), 0, "action_UseAsSecondParent");
+    QCOMPARE(f.get<QLineEdit>("lineEdit_SecondParentGenotype")->text(),
+             f.results()->item(0, 0)->text());
+}
+
+void TestPunnettPage::findGenotypesBecomeParentsAndCopy() {
+    PageFixture f;
+    f.show();
+    f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+    f.cross("YyRr", "YyRr", 5);
+    f.get<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    f.choose(0, "yellow");
+    f.choose(1, "round");
+    f.find();
+    QTableWidget* genotypes = f.get<QTableWidget>("tableWidget_TraitsGenotypes");
+    QCOMPARE(genotypes->rowCount(), 4);
+    int yyrr = -1;
+    for (int r = 0; r < 4; ++r)
+        if (genotypes->item(r, 0)->text() == "YyRr")
+            yyrr = r;
+    QVERIFY(yyrr >= 0);
+    f.trigger(genotypes, yyrr, "action_UseAsFirstParent");
+    QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->text(), QString("YyRr"));
+    f.trigger(genotypes, yyrr, "action_Copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("YyRr\t4\t25\t44.4444\n"));
+    const QString path = f.seams.tempPath("genotypes.csv");
+    FileDialog::setNextAnswer(path);
+    f.trigger(genotypes, 0, "action_ExportCsv");
+    const QString csv = TestSeams::readFile(path);
+    QVERIFY2(csv.startsWith("genotype,ratio,frequency,within\n"), qPrintable(csv));
+    QCOMPARE(csv.count('\n'), 5);
+    QVERIFY(csv.contains("YyRr,4,25,44.4444\n"));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+}
+
+void TestPunnettPage::outdatedLineAppearsAndGoes_data() {
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"first parent", "second parent", "type", "letters", "sample size", "from phenotypes",
+                               "simulate", "traits file", "use as parent"})
+        QTest::newRow(change) << change;
+}
+
+void TestPunnettPage::outdatedLineAppearsAndGoes() {
+    QFETCH(QString, change);
+    PageFixture f;
+    f.show();
+    const QString outdated = "Inputs changed: press Calculate to update";
+    const auto make = [&] {
+        if (change == "first parent")
+            QTest::keyClicks(f.get<QLineEdit>("lineEdit_FirstParentGenotype"), "Cc");
+        else if (change == "second parent")
+            f.get<QLineEdit>("lineEdit_SecondParentGenotype")->clear();
+        else if (change == "type")
+            f.selectType(4);
+        else if (change == "letters")
+            f.get<QSpinBox>("spinBox_AllelStep")->setValue(2);
+        else if (change == "sample size")
+            f.get<QSpinBox>("spinBox_SampleSize")->setValue(10);
+        else if (change == "from phenotypes")
+            f.get<QCheckBox>("checkBox_TraitsPhenotypes")->click();
+        else if (change == "simulate")
+            f.get<QCheckBox>("checkBox_RandomStatistic")->click();
+        else if (change == "traits file")
+            f.openTraits(exampleTraits("Mendel's peas - seed colour and shape.txt"));
+        else
+            f.trigger(f.results(), 0, "action_UseAsFirstParent");
+    };
+    f.setParents("AaBb", "AaBb");
+    f.selectType(3);
+    f.get<QSpinBox>("spinBox_SampleSize")->setValue(5);
+    QCOMPARE(f.outdated(), QString()); // nothing calculated yet
+    f.calculate();
+    QCOMPARE(f.outdated(), QString());
+    make();
+    QCOMPARE(f.outdated(), outdated);
+    QVERIFY(!f.rows().isEmpty()); // the last results stay, marked
+    f.calculate();
+    QCOMPARE(f.outdated(), QString());
+    // Clear ends it too, and changes after Clear have nothing to mark.
+    f.setParents("AaBb", "AaBb");
+    f.selectType(3);
+    f.calculate();
+    f.get<QLineEdit>("lineEdit_FirstParentGenotype")->setText("Aa");
+    QCOMPARE(f.outdated(), outdated);
+    f.get<QPushButton>("pushButton_ClearResults")->click();
+    QCOMPARE(f.outdated(), QString());
+    f.get<QLineEdit>("lineEdit_FirstParentGenotype")->setText("Bb");
+    QCOMPARE(f.outdated(), QString());
+}
+
+void TestPunnettPage::simulatingWithoutASampleIsExplained() {
+    PageFixture f;
+    f.setParents("Aa", "Aa");
+    f.selectType(3);
+    f.simulate(0);
+    f.calculate();
+    QCOMPARE(f.rows(), QStringList());
+    QCOMPARE(f.outdated(), QString("Simulate statistic needs a sample size above 0: set Size and press Calculate"));
+    QCOMPARE(f.seams.messages(), QList<MessageBox::Message>());
+    f.get<QSpinBox>("spinBox_SampleSize")->setValue(40);
+    QCOMPARE(f.outdated(), QString("Inputs changed: press Calculate to update"));
+    f.calculate();
+    QCOMPARE(f.outdated(), QString());
+    QCOMPARE(f.rows().size(), 3);
+    // From the Traits tab, Calculate shows the results.
+    f.get<QTabWidget>("tabWidget")->setCurrentIndex(2);
+    f.calculate();
+    QCOMPARE(f.get<QTabWidget>("tabWidget")->currentIndex(), 0);
+    f.get<QTabWidget>("tabWidget")->setCurrentIndex(1);
+    f.calculate();
+    QCOMPARE(f.get<QTabWidget>("tabWidget")->currentIndex(), 1);
+}
+
+void TestPunnettPage::everyInputSaysWhatItTakes() {
+    PageFixture f;
+    QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->placeholderText(),
+             QString("AaBb x AaBb: type AaBb"));
+    QVERIFY(!f.get<QLineEdit>("lineEdit_SecondParentGenotype")->placeholderText().isEmpty());
+    for (const char* input : {"lineEdit_FirstParentGenotype", "lineEdit_SecondParentGenotype",
+                              "radioButton_GametesFirst", "radioButton_GametesSecond", "radioButton_Genotypes",
+                              "radioButton_Phenotypes", "radioButton_TraitsPhenotypes", "checkBox_TraitsPhenotypes",
+                              "spinBox_AllelStep", "checkBox_RandomStatistic", "spinBox_SampleSize",
+                              "toolButton_InsertFirstParent", "toolButton_EraseSecondParent"})
+        QVERIFY2(f.get<QWidget>(input)->toolTip().size() > 12, input);
+    // Numbers stand to the right of their columns.
+    f.cross("Aa", "Aa", 3);
+    QCOMPARE(f.results()->item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(f.results()->item(0, 2)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(f.results()->item(0, 0)->textAlignment() & Qt::AlignRight, 0);
 }
 
 void TestPunnettPage::refusesMoreThanTheTableCanList() {
@@ -1611,6 +1922,14 @@ void TestPunnettPage::speaksRussian() {
                  (QList<MessageBox::Message>{
                      {"Калькулятор решётки Пеннета", "Невозможно выполнить расчёт! Неверные данные!"}}));
         f.cross("Aa", "Aa", 3);
+        QCOMPARE(f.range(), QString("Строки 1–3 из 3"));
+        QCOMPARE(f.menuAction("action_UseAsFirstParent")->text(), QString("Сделать &первым родителем"));
+        QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->placeholderText(),
+                 QString("AaBb x AaBb: введите AaBb"));
+        f.get<QSpinBox>("spinBox_AllelStep")->setValue(2);
+        QCOMPARE(f.outdated(), QString("Исходные данные изменены: нажмите «Рассчитать», чтобы обновить"));
+        f.get<QSpinBox>("spinBox_AllelStep")->setValue(1);
+        f.calculate();
         const QString path = f.seams.tempPath("ru.txt");
         f.saveAs(path);
         QCOMPARE(FileDialog::lastRequest().caption, QString("Сохранить в файл"));

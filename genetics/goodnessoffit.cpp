@@ -210,6 +210,14 @@ double ChiSquareUpperTail(double x, int degreesOfFreedom) {
     }
 }
 
+QStringList RatioParts(const ExpectedClasses& expected) {
+    QVector<double> probabilities;
+    for (const ExpectedClass& entry : expected.classes)
+        probabilities.append(entry.probability);
+    const QString ratio = GeneticResult::WholeNumberRatio(probabilities, expected.ratioTotal);
+    return ratio.isEmpty() ? QStringList() : ratio.split(QLatin1Char(':'));
+}
+
 bool Evaluate(const ExpectedClasses& expected, const QVector<qint64>& observed, double alpha,
               MonteCarlo mode, FitResult& result, Problem& problem) {
     const QVector<ExpectedClass>& classes = expected.classes;
@@ -262,8 +270,7 @@ bool Evaluate(const ExpectedClasses& expected, const QVector<qint64>& observed, 
     QVector<double> tableProbabilities;
     for (const ExpectedClass& entry : classes)
         tableProbabilities.append(entry.probability);
-    const QStringList ratioParts =
-        GeneticResult::WholeNumberRatio(tableProbabilities, expected.ratioTotal).split(QLatin1Char(':'));
+    const QStringList ratioParts = RatioParts(expected);
     int positive = 0;
     for (int i = 0; i < classes.size(); ++i) {
         ClassFigures figures;
@@ -350,6 +357,38 @@ QString FormatPValue(double p) {
 
 QString FormatAlpha(double alpha) {
     return QString::number(alpha, 'g', 6);
+}
+
+QString FormatPercent(double probability) {
+    return QString::number(probability * 100.0, 'g', 6);
+}
+
+QString FormatExpected(double expected) {
+    return QString::number(expected, 'g', 6);
+}
+
+QString FormatContribution(double contribution) {
+    return FormatChiSquare(contribution);
+}
+
+QString ReportText(const FitResult& result, const ReportLabels& labels, const Translate& translate) {
+    const QChar tab = QLatin1Char('\t');
+    const QChar end = QLatin1Char('\n');
+    QString text = labels.className + tab + labels.ratio + tab + labels.percent + tab + labels.observed + tab +
+                   labels.expected + tab + labels.contribution + end;
+    for (const ClassFigures& figures : result.classes)
+        text += figures.name + tab + figures.ratioPart + tab + FormatPercent(figures.probability) + tab +
+                QString::number(figures.observed) + tab + FormatExpected(figures.expected) + tab +
+                FormatContribution(figures.contribution) + end;
+    text += end;
+    text += labels.chiSquare + tab + FormatChiSquare(result.chiSquare) + end;
+    text += labels.degreesOfFreedom + tab + QString::number(result.degreesOfFreedom) + end;
+    text += labels.pValue + tab + FormatPValue(result.pValue) + end;
+    if (result.monteCarloPValue)
+        text += labels.monteCarloPValue + tab + FormatPValue(*result.monteCarloPValue) + end;
+    text += labels.alpha + tab + FormatAlpha(result.alpha) + end;
+    text += VerdictText(result, translate) + end;
+    return text;
 }
 
 QString VerdictText(const FitResult& result, const Translate& translate) {

@@ -3,6 +3,7 @@
 // its Monte Carlo p-value when expected counts are small, the verdict in plain words, and
 // the messages for counts that cannot be tested.
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -105,6 +106,10 @@ struct FitResult {
     bool reject() const { return decisivePValue() < alpha; }
 };
 
+// Each class's number in the whole ratio of the classes, in their order ("9", "3", "3", "1");
+// empty when the ratio is not whole.
+QStringList RatioParts(const ExpectedClasses& expected);
+
 // Matches named counts to the classes: each name must be one of the classes, at most once;
 // classes not named count 0. `observed` gets one count per class, in the classes' order.
 struct NamedCount {
@@ -146,8 +151,35 @@ QString FormatChiSquare(double value);
 QString FormatPValue(double p);
 QString FormatAlpha(double alpha);
 
+// The cells of a class: its share in per cent and its expected count with six significant
+// digits ("56.25", "312.75"), its part of the chi-square with three decimals.
+QString FormatPercent(double probability);
+QString FormatExpected(double expected);
+QString FormatContribution(double contribution);
+
 // The verdict in plain words: "The counts agree with the expected ratio 9:3:3:1 (p = 0.925)."
 // or "The counts differ from the expected ratio (p = 0.0012 < 0.05)."
 QString VerdictText(const FitResult& result, const Translate& translate = English);
+
+// The headers and names of the figures in a report; the page hands in its translations.
+struct ReportLabels {
+    QString className = QStringLiteral("Class");
+    QString ratio = QStringLiteral("Expected ratio");
+    QString percent = QStringLiteral("Expected (%)");
+    QString observed = QStringLiteral("Observed");
+    QString expected = QStringLiteral("Expected count");
+    QString contribution = QStringLiteral("(O-E)^2/E");
+    QString chiSquare = QStringLiteral("Chi-square");
+    QString degreesOfFreedom = QStringLiteral("Degrees of freedom");
+    QString pValue = QStringLiteral("p-value");
+    QString monteCarloPValue = QStringLiteral("Monte Carlo p-value");
+    QString alpha = QStringLiteral("Significance level");
+};
+
+// The whole test as tab-separated lines ("\n" line ends): the table's header and one line per
+// class, an empty line, one line per figure ("Chi-square<TAB>0.470"; the Monte Carlo p-value
+// only when it ran), and the verdict.
+QString ReportText(const FitResult& result, const ReportLabels& labels = ReportLabels(),
+                   const Translate& translate = English);
 
 } // namespace GoodnessOfFit

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_EN">
 <context>
+    <name>FitTestTab</name>
+    <message>
+        <source>Chi-square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monte Carlo p-value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significance level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart shows at most %1 classes; this test has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PunnettSquareCalculator</name>
     <message>
         <source>Punnet Square Calculator</source>
@@ -500,6 +535,78 @@
     </message>
     <message>
         <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(O-E)^2/E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi-square:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees of freedom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p-value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monte Carlo p:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Significance level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed counts from the clipboard: one per line in the table&apos;s order, or a class and its count per line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed counts from the simulated sample of this calculation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole test to the clipboard, tab separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monte Carlo %p%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FitTestTab</name>
+    <message>
+        <source>Chi-square</source>
+        <translation>Хи-квадрат</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom</source>
+        <translation>Степени свободы</translation>
+    </message>
+    <message>
+        <source>p-value</source>
+        <translation>Уровень p</translation>
+    </message>
+    <message>
+        <source>Monte Carlo p-value</source>
+        <translation>Уровень p по методу Монте-Карло</translation>
+    </message>
+    <message>
+        <source>Significance level</source>
+        <translation>Уровень значимости</translation>
+    </message>
+    <message>
+        <source>The chart shows at most %1 classes; this test has %2.</source>
+        <translation>На диаграмме помещается не больше %1 классов, а здесь их %2.</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Наблюдалось</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Ожидалось</translation>
+    </message>
+</context>
+<context>
     <name>PunnettSquareCalculator</name>
     <message>
         <source>Punnet Square Calculator</source>
@@ -502,6 +537,78 @@
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
+        <source>Expected ratio</source>
+        <translation>Расщепление</translation>
+    </message>
+    <message>
+        <source>Expected (%)</source>
+        <translation>Доля (%)</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Наблюдалось</translation>
+    </message>
+    <message>
+        <source>Expected count</source>
+        <translation>Ожидалось</translation>
+    </message>
+    <message>
+        <source>(O-E)^2/E</source>
+        <translation>(O-E)^2/E</translation>
+    </message>
+    <message>
+        <source>Chi-square:</source>
+        <translation>Хи-квадрат:</translation>
+    </message>
+    <message>
+        <source>Degrees of freedom:</source>
+        <translation>Степени свободы:</translation>
+    </message>
+    <message>
+        <source>p-value:</source>
+        <translation>Уровень p:</translation>
+    </message>
+    <message>
+        <source>Monte Carlo p:</source>
+        <translation>p Монте-Карло:</translation>
+    </message>
+    <message>
+        <source>Significance level:</source>
+        <translation>Уровень значимости:</translation>
+    </message>
+    <message>
+        <source>Observed counts from the clipboard: one per line in the table&apos;s order, or a class and its count per line</source>
+        <translation>Наблюдаемые числа из буфера обмена: по одному в строке в порядке таблицы или класс и его число в строке</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Observed counts from the simulated sample of this calculation</source>
+        <translation>Наблюдаемые числа из смоделированной выборки этого расчёта</translation>
+    </message>
+    <message>
+        <source>From simulation</source>
+        <translation>Из моделирования</translation>
+    </message>
+    <message>
+        <source>The whole test to the clipboard, tab separated</source>
+        <translation>Вся проверка в буфер обмена, через табуляцию</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Monte Carlo %p%</source>
+        <translation>Монте-Карло %p%</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "app/base/appsettings.h"
 #include "app/base/enterkey.h"
 #include "pages/punnett/comboboxdelegate.h"
+#include "pages/punnett/fittesttab.h"
 #include "app/base/filedialog.h"
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
@@ -85,6 +86,22 @@ PunnettSquareCalculator::PunnettSquareCalculator(QWidget* parent) : QExtWidget(p
     SetUpKeyboard();
     SetUpResultsView();
     SetUpHints();
+
+    FitTestTab::Widgets testWidgets;
+    testWidgets.table = tableWidget_Test;
+    testWidgets.paste = pushButton_TestPaste;
+    testWidgets.fromSimulation = pushButton_TestFromSimulation;
+    testWidgets.copy = pushButton_TestCopy;
+    testWidgets.chiSquare = lineEdit_ChiSquare;
+    testWidgets.degreesOfFreedom = lineEdit_DegreesOfFreedom;
+    testWidgets.pValue = lineEdit_PValue;
+    testWidgets.monteCarloPValue = lineEdit_MonteCarloPValue;
+    testWidgets.significanceLevel = comboBox_SignificanceLevel;
+    testWidgets.verdict = label_TestVerdict;
+    testWidgets.chart = chartView_Test;
+    testWidgets.progress = progressBar_MonteCarlo;
+    testWidgets.cancel = pushButton_MonteCarloCancel;
+    fitTest = new FitTestTab(this, testWidgets, [this] { return PageTitle(); });
 
     combinationsDelegate = new ComboBoxDelegate(this);
     tableWidget_ObjectsCombinations->setItemDelegateForColumn(0, combinationsDelegate);
@@ -390,6 +407,7 @@ void PunnettSquareCalculator::FinishPreparation(PendingPreparation& pending) {
         // The square has no limit of listed results of its own: it follows every successful
         // calculation.
         SquareCalculated();
+        fitTest->ShowCalculation(calculation);
         ShowResults(pending.firstRow);
     });
     if (pending.fromButton)
@@ -491,6 +509,7 @@ void PunnettSquareCalculator::ClearResults() {
         calculation.clear();
         ClearSquare();
         shownTraitGenotypes.clear();
+        fitTest->Clear();
     });
     printedRows = 0;
     ShowResultsRange();

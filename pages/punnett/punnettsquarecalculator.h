@@ -18,6 +18,7 @@ struct Texts;
 class QAction;
 class QLabel;
 class QMenu;
+class FitTestTab;
 
 // The Punnett square page: two parents, the result type and options on the left, the results
 // table with its own scroll bar, the Find tab, the Traits tab and the Square tab on the right.
@@ -140,6 +141,7 @@ private:
     PunnettCalculation calculation;
     BackgroundJob calculationJob{this};
     QPointer<QWidget> focusBeforeJob;
+    FitTestTab* fitTest = nullptr; // the "Test" tab, a child of the page
     ComboBoxDelegate* combinationsDelegate = nullptr;      // column 0 of the Find tab's combinations
     ComboBoxDelegate* genesCombinationsDelegate = nullptr; // column 1 of the Traits tab's genes table
     int rowsPerPage = PunnettCalculation::RowsPerPage;

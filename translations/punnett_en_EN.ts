@@ -586,15 +586,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Observed counts from the simulated sample of this calculation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From simulation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -602,11 +594,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copy</source>
+        <source>Monte Carlo %p%</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Monte Carlo %p%</source>
+        <source>Past&amp;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From sim&amp;ulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy ta&amp;ble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -587,28 +587,32 @@
         <translation>Наблюдаемые числа из буфера обмена: по одному в строке в порядке таблицы или класс и его число в строке</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Вставить</translation>
-    </message>
-    <message>
         <source>Observed counts from the simulated sample of this calculation</source>
         <translation>Наблюдаемые числа из смоделированной выборки этого расчёта</translation>
-    </message>
-    <message>
-        <source>From simulation</source>
-        <translation>Из моделирования</translation>
     </message>
     <message>
         <source>The whole test to the clipboard, tab separated</source>
         <translation>Вся проверка в буфер обмена, через табуляцию</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
         <source>Monte Carlo %p%</source>
         <translation>Монте-Карло %p%</translation>
+    </message>
+    <message>
+        <source>Past&amp;e</source>
+        <translation>&amp;Вставить</translation>
+    </message>
+    <message>
+        <source>From sim&amp;ulation</source>
+        <translation>И&amp;з моделирования</translation>
+    </message>
+    <message>
+        <source>Copy ta&amp;ble</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel</source>
+        <translation>Отме&amp;на</translation>
     </message>
 </context>
 <context>

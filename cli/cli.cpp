@@ -16,6 +16,7 @@ const QVector<CommandEntry>& commands() {
         {"sex", runSex, sexHelp},
         {"progeny", runProgeny, progenyHelp},
         {"square", runSquare, squareHelp},
+        {"test", runTest, testHelp},
     };
     return all;
 }

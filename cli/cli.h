@@ -17,6 +17,7 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err);
 int runMap(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSex(const QStringList& args, QTextStream& out, QTextStream& err);
 int runProgeny(const QStringList& args, QTextStream& out, QTextStream& err);
+int runTest(const QStringList& args, QTextStream& out, QTextStream& err);
 int runSquare(const QStringList& args, QTextStream& out, QTextStream& err);
 
 // Whether `punnett square` with these words draws a picture (svg, png, pdf), which needs a
@@ -33,6 +34,7 @@ QString findUsage();
 QString mapUsage();
 QString sexUsage();
 QString progenyUsage();
+QString testUsage();
 QString squareUsage();
 
 // The whole usage of each command, what its --help prints after "Usage: ": the synopsis, what
@@ -42,6 +44,7 @@ QString findHelp();
 QString mapHelp();
 QString sexHelp();
 QString progenyHelp();
+QString testHelp();
 QString squareHelp();
 
 // The commands, in the order `punnett --help` lists them. A new command is one row here.

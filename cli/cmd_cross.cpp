@@ -1,9 +1,12 @@
-// `punnett cross` and `punnett find`: the Punnett page's calculation, saved block and Find
-// tab without the window.
+// `punnett cross`, `punnett find` and `punnett test`: the Punnett page's calculation, saved
+// block, Find tab and Test tab without the window.
 #include "cli/cli.h"
 #include "cli/options.h"
 
+#include "genetics/calculationfit.h"
+#include "genetics/fitreport.h"
 #include "genetics/numberformat.h"
+#include "genetics/observedcounts.h"
 #include "genetics/punnettcalculation.h"
 #include "genetics/resultwriter.h"
 #include "genetics/traitphenotypes.h"
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <ctime>
 #include <new>
 
 #include <unistd.h>
@@ -28,6 +32,11 @@ struct Options {
     QString traitsFile;
     Format format = Format::Text;
     QStringList object;
+    // punnett test
+    QString observed;
+    bool observedGiven = false;
+    double alpha = GoodnessOfFit::DefaultAlpha;
+    qint64 monteCarlo = -1; // samples; -1: when expected counts are small, 0: never
 };
 
 const CommandUsage crossCommand{
@@ -41,6 +50,17 @@ const CommandUsage findCommand{
     "    The Find tab: one PIECE per gene block (one trait per gene group for --type traits).\n"
     "    Prints \"Frequency (%): X\" and \"Ratio: Y\"; for trait phenotypes then one line per\n"
     "    genotype: genotype, ratio, share (tab separated).\n",
+    true};
+
+const CommandUsage testCommand{
+    "test",
+    "punnett test FIRST [SECOND] --observed CLASS=COUNT[,CLASS=COUNT...]|@FILE [options]\n"
+    "       punnett test FIRST [SECOND] --simulate --sample N [options]\n",
+    "    The Test tab: the chi-square test of observed counts against the classes of the cross\n"
+    "    (as punnett cross lists them; a class not named counts 0), the Monte Carlo p-value when\n"
+    "    an expected count is below 5, and the verdict. @FILE holds one \"CLASS<TAB>COUNT\" or\n"
+    "    \"CLASS,COUNT\" per line. With --simulate the counts are the simulated sample of the\n"
+    "    cross. Counts that cannot be tested give the program's message (exit 1).\n",
     true};
 
 bool ReadInteger(const QString& text, qint64 minimum, qint64 maximum, qint64& value) {
@@ -141,6 +161,49 @@ const CrossOption objectOption{"--object", "PIECE[,PIECE...]",
                                },
                                true};
 
+const CrossOption observedOption{"--observed", "CLASS=COUNT[,...]|@FILE",
+                                 "the observed counts, or @FILE with one class and count a line",
+                                 [](const QString& text, Options& options) {
+                                     options.observed = text;
+                                     options.observedGiven = true;
+                                     return QString();
+                                 }};
+const CrossOption alphaOption{"--alpha", "A", "significance level, above 0 and below 1 (default 0.05)",
+                              [](const QString& text, Options& options) {
+                                  bool ok = false;
+                                  const double alpha = text.toDouble(&ok);
+                                  if (!ok || !(alpha > 0.0 && alpha < 1.0))
+                                      return QStringLiteral("--alpha needs a number above 0 and below 1");
+                                  options.alpha = alpha;
+                                  return QString();
+                              }};
+const CrossOption monteCarloOption{
+    "--monte-carlo", "R",
+    "Monte Carlo samples, 1..100000000, whatever the expected counts; 0:\n"
+    "none (default: 100000 when an expected count is below 5)",
+    [](const QString& text, Options& options) {
+        qint64 number = 0;
+        if (!ReadInteger(text, 0, 100000000, number))
+            return QStringLiteral("--monte-carlo needs a whole number from 0 to 100000000");
+        options.monteCarlo = number;
+        return QString();
+    }};
+const CrossOption testSeedOption{
+    "--seed", "N",
+    "seed of the Monte Carlo samples and of the simulator, 0..2147483647\n"
+    "(default: the current time): the Monte Carlo generator is seeded with\n"
+    "(N, observations + samples)",
+    seedOption.read};
+const CrossOption testFormatOption{
+    "--format", "text|csv|json",
+    "text (default): the table tab separated, the figures and the verdict;\n"
+    "csv: \"class,ratio,probability,observed,expected,contribution\", then\n"
+    "\"name,value\" figures; json: {\"classes\":[{\"class\",\"probability\",\n"
+    "\"observed\",\"expected\",\"contribution\"}],\"total_observed\",\"chi_square\",\n"
+    "\"df\",\"p_value\",\"monte_carlo_p_value\",\"alpha\",\"reject\",\"ratio\"};\n"
+    "probability in per cent",
+    formatOption.read};
+
 const std::vector<CrossOption>& crossOptions() {
     static const std::vector<CrossOption> options{typeOption,           lettersOption,       sampleOption,
                                                   simulateOption,       seedOption,          traitsOption,
@@ -155,16 +218,37 @@ const std::vector<CrossOption>& findOptions() {
     return options;
 }
 
+const std::vector<CrossOption>& testOptions() {
+    static const std::vector<CrossOption> options{observedOption, typeOption,  traitsOption,     fromPhenotypesOption,
+                                                  lettersOption,  alphaOption, monteCarloOption, testSeedOption,
+                                                  simulateOption, sampleOption, testFormatOption};
+    return options;
+}
+
+const CommandUsage& CommandOf(const QString& command) {
+    if (command == QLatin1String("find"))
+        return findCommand;
+    if (command == QLatin1String("test"))
+        return testCommand;
+    return crossCommand;
+}
+
+const std::vector<CrossOption>& OptionsOf(const QString& command) {
+    if (command == QLatin1String("find"))
+        return findOptions();
+    if (command == QLatin1String("test"))
+        return testOptions();
+    return crossOptions();
+}
+
 int UsageError(QTextStream& err, const QString& command, const QString& problem) {
-    return usageError(command == QLatin1String("find") ? findCommand : crossCommand, problem, err);
+    return usageError(CommandOf(command), problem, err);
 }
 
 // Parses the words after the command; returns -1 when parsed, else the exit status.
 int Parse(const QString& command, const QStringList& args, Options& options, QTextStream& out,
           QTextStream& err) {
-    const bool isFind = command == QLatin1String("find");
-    const int parsed = parseOptions(isFind ? findCommand : crossCommand, isFind ? findOptions() : crossOptions(),
-                                    args, options, options.parents, out, err);
+    const int parsed = parseOptions(CommandOf(command), OptionsOf(command), args, options, options.parents, out, err);
     if (parsed >= 0)
         return parsed;
     if (options.parents.isEmpty())
@@ -279,6 +363,8 @@ QString crossUsage() { return QString::fromUtf8(crossCommand.synopsis); }
 QString crossHelp() { return usageText(crossCommand, crossOptions()); }
 QString findUsage() { return QString::fromUtf8(findCommand.synopsis); }
 QString findHelp() { return usageText(findCommand, findOptions()); }
+QString testUsage() { return QString::fromUtf8(testCommand.synopsis); }
+QString testHelp() { return usageText(testCommand, testOptions()); }
 
 int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
     Options options;
@@ -350,6 +436,76 @@ int runFind(const QStringList& args, QTextStream& out, QTextStream& err) {
             outcome, [&] { return calculation.find(options.object, options.inputs.simulate); },
             MessageId::ObjectNotFound, out, err))
         return 1;
+    return checkWritten(out, err);
+}
+
+int runTest(const QStringList& args, QTextStream& out, QTextStream& err) {
+    Options options;
+    const QString command = QStringLiteral("test");
+    const int parsed = Parse(command, args, options, out, err);
+    if (parsed >= 0)
+        return parsed;
+    const bool simulated = options.inputs.simulate;
+    if (options.observedGiven && simulated)
+        return UsageError(err, command, QStringLiteral("--observed and --simulate both give the counts: use one"));
+    if (!options.observedGiven && !simulated)
+        return UsageError(err, command, QStringLiteral("--observed (or --simulate with --sample N) is missing"));
+    if (simulated && options.inputs.sampleSize < 1)
+        return UsageError(err, command, QStringLiteral("--simulate needs --sample N of at least 1"));
+
+    const auto problemMessage = [&err](const GoodnessOfFit::Problem& problem) {
+        err << GoodnessOfFit::ProblemTitle() << ": " << GoodnessOfFit::ProblemText(problem) << '\n';
+        return 1;
+    };
+    GoodnessOfFit::Problem problem;
+    QVector<GoodnessOfFit::NamedCount> named;
+    if (options.observedGiven && !GoodnessOfFit::ParseObservedOption(options.observed, named, problem))
+        return problemMessage(problem);
+
+    PunnettCalculation calculation;
+    const int prepared = Prepare(calculation, options, err);
+    if (prepared >= 0)
+        return prepared;
+    try {
+        GoodnessOfFit::ExpectedClasses expected;
+        if (!GoodnessOfFit::ExpectedClassesOf(calculation, expected, problem))
+            return problemMessage(problem);
+        QVector<qint64> observed;
+        if (simulated)
+            observed = GoodnessOfFit::SimulatedCountsOf(calculation);
+        else if (!GoodnessOfFit::MatchCounts(expected.classes, named, observed, problem))
+            return problemMessage(problem);
+
+        const GoodnessOfFit::MonteCarlo mode = options.monteCarlo < 0    ? GoodnessOfFit::MonteCarlo::Auto
+                                               : options.monteCarlo == 0 ? GoodnessOfFit::MonteCarlo::Never
+                                                                         : GoodnessOfFit::MonteCarlo::Always;
+        GoodnessOfFit::FitResult result;
+        if (!GoodnessOfFit::Evaluate(expected, observed, options.alpha, mode, result, problem))
+            return problemMessage(problem);
+        if (result.monteCarloWanted) {
+            const qint64 samples =
+                options.monteCarlo > 0 ? options.monteCarlo : GoodnessOfFit::DefaultMonteCarloSamples;
+            const qint64 seed = options.inputs.seed >= 0 ? options.inputs.seed : qint64(std::time(nullptr));
+            GoodnessOfFit::RunMonteCarlo(result, samples, seed);
+        }
+        switch (options.format) {
+        case Format::Text:
+            out << GoodnessOfFit::ReportText(result);
+            break;
+        case Format::Csv:
+            GoodnessOfFit::WriteCsv(result, out);
+            break;
+        case Format::Json:
+            GoodnessOfFit::WriteJson(result, out);
+            break;
+        }
+    } catch (const std::bad_alloc&) {
+        PrintMessages(err, {EngineMessage(MessageId::OutOfMemory)});
+        return 1;
+    } catch (...) {
+        PrintMessages(err, {calculation.linesFailure(false)});
+        return 1;
+    }
     return checkWritten(out, err);
 }
 

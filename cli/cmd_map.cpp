@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "cli/options.h"
 #include "genetics/crossingover.h"
+#include "genetics/linkagetest.h"
 
 #include <QIODevice>
 #include <QTextStream>
@@ -16,10 +17,11 @@ const char* const mapTitle = "Crossingover Map Calculator";
 struct MapOptions {
     QString genes;
     QString amounts;
+    bool json = false;
 };
 
 const CommandUsage mapCommand{
-    "map", "punnett map --genes A/a,B/b[,C/c] --amounts N1,N2,...\n",
+    "map", "punnett map --genes A/a,B/b[,C/c] --amounts N1,N2,... [--format text|json]\n",
     "    Prints the record that the crossing-over page saves. The amounts follow the page's\n"
     "    class order: AB, Ab, aB, ab or ABC, ABc, AbC, Abc, aBC, aBc, abC, abc.\n",
     false};
@@ -38,6 +40,19 @@ const std::vector<Option<MapOptions>>& mapOptions() {
              return QString();
          },
          true},
+        {"--format", "text|json",
+         "text (default): the record the page saves; json: the record's figures\n"
+         "with the tests of independent assortment (each pair of genes against\n"
+         "1:1:1:1) and the interference",
+         [](const QString& text, MapOptions& options) {
+             if (text == QLatin1String("text"))
+                 options.json = false;
+             else if (text == QLatin1String("json"))
+                 options.json = true;
+             else
+                 return QStringLiteral("unknown --format ") + text;
+             return QString();
+         }},
     };
     return options;
 }
@@ -97,7 +112,11 @@ int runMap(const QStringList& args, QTextStream& out, QTextStream& err) {
         // analysis filled.
         const CrossingOver::MapRecord record =
             CrossingOver::RecordOf(dominant, recessive, classes, amounts, result, genes.size() == 2 ? 1 : 3);
-        CrossingOver::WriteMapRecord(out, record);
+        if (options.json)
+            CrossingOver::WriteMapJson(out, record, result, CrossingOver::PairwiseIndependence(values, recessive),
+                                       CrossingOver::Interference(result));
+        else
+            CrossingOver::WriteMapRecord(out, record);
         return checkWritten(out, err);
     } catch (CrossingOver::EmptyAmount& e) {
         err << mapTitle << ": Error " << e.Message() << '\n';

@@ -26,6 +26,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 return 0; // large samples take long by design; traits files are read from disk
         }
     }
+    // The Monte Carlo test draws as many samples as it is asked for (100000 unless told), and
+    // @FILE reads a file.
+    if (arguments.value(0) == QLatin1String("test")) {
+        bool samplesGiven = false;
+        for (int i = 0; i < arguments.size(); ++i) {
+            const QString& word = arguments.at(i);
+            if (word.startsWith(QLatin1String("--observed=@")) ||
+                (word == QLatin1String("--observed") && arguments.value(i + 1).startsWith(QLatin1Char('@'))))
+                return 0;
+            if (word.startsWith(QLatin1String("--monte-carlo"))) {
+                bool ok = false;
+                const qlonglong samples =
+                    (word.contains(QLatin1Char('=')) ? word.section(QLatin1Char('='), 1) : arguments.value(i + 1))
+                        .toLongLong(&ok);
+                if (!ok || samples > 1000)
+                    return 0;
+                samplesGiven = true;
+            }
+        }
+        if (!samplesGiven && !arguments.contains(QLatin1String("--")))
+            arguments << QStringLiteral("--monte-carlo") << QStringLiteral("300");
+    }
     // A square of 16-character parents has at most 2^16 cells; longer ones are large squares
     // written at length; --output writes files and --traits reads them.
     if (arguments.value(0) == QLatin1String("square"))

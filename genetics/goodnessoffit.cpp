@@ -371,26 +371,6 @@ QString FormatContribution(double contribution) {
     return FormatChiSquare(contribution);
 }
 
-QString ReportText(const FitResult& result, const ReportLabels& labels, const Translate& translate) {
-    const QChar tab = QLatin1Char('\t');
-    const QChar end = QLatin1Char('\n');
-    QString text = labels.className + tab + labels.ratio + tab + labels.percent + tab + labels.observed + tab +
-                   labels.expected + tab + labels.contribution + end;
-    for (const ClassFigures& figures : result.classes)
-        text += figures.name + tab + figures.ratioPart + tab + FormatPercent(figures.probability) + tab +
-                QString::number(figures.observed) + tab + FormatExpected(figures.expected) + tab +
-                FormatContribution(figures.contribution) + end;
-    text += end;
-    text += labels.chiSquare + tab + FormatChiSquare(result.chiSquare) + end;
-    text += labels.degreesOfFreedom + tab + QString::number(result.degreesOfFreedom) + end;
-    text += labels.pValue + tab + FormatPValue(result.pValue) + end;
-    if (result.monteCarloPValue)
-        text += labels.monteCarloPValue + tab + FormatPValue(*result.monteCarloPValue) + end;
-    text += labels.alpha + tab + FormatAlpha(result.alpha) + end;
-    text += VerdictText(result, translate) + end;
-    return text;
-}
-
 QString VerdictText(const FitResult& result, const Translate& translate) {
     const QString p = FormatPValue(result.decisivePValue());
     if (result.reject())

@@ -161,25 +161,4 @@ QString FormatContribution(double contribution);
 // or "The counts differ from the expected ratio (p = 0.0012 < 0.05)."
 QString VerdictText(const FitResult& result, const Translate& translate = English);
 
-// The headers and names of the figures in a report; the page hands in its translations.
-struct ReportLabels {
-    QString className = QStringLiteral("Class");
-    QString ratio = QStringLiteral("Expected ratio");
-    QString percent = QStringLiteral("Expected (%)");
-    QString observed = QStringLiteral("Observed");
-    QString expected = QStringLiteral("Expected count");
-    QString contribution = QStringLiteral("(O-E)^2/E");
-    QString chiSquare = QStringLiteral("Chi-square");
-    QString degreesOfFreedom = QStringLiteral("Degrees of freedom");
-    QString pValue = QStringLiteral("p-value");
-    QString monteCarloPValue = QStringLiteral("Monte Carlo p-value");
-    QString alpha = QStringLiteral("Significance level");
-};
-
-// The whole test as tab-separated lines ("\n" line ends): the table's header and one line per
-// class, an empty line, one line per figure ("Chi-square<TAB>0.470"; the Monte Carlo p-value
-// only when it ran), and the verdict.
-QString ReportText(const FitResult& result, const ReportLabels& labels = ReportLabels(),
-                   const Translate& translate = English);
-
 } // namespace GoodnessOfFit

@@ -1,6 +1,9 @@
 #include "genetics/linkagetest.h"
 
+#include "genetics/textformat.h"
+
 #include <QCoreApplication>
+#include <QTextStream>
 
 #include <cmath>
 
@@ -94,6 +97,37 @@ QString PairsVerdict(const QVector<IndependenceTest>& tests, const GoodnessOfFit
     if (linked.isEmpty())
         return translate(consistent);
     return translate(linkedPairsText).arg(linked.join(QStringLiteral(", ")));
+}
+
+void WriteMapJson(QTextStream& out, const MapRecord& record, const MapResult& result,
+                  const QVector<IndependenceTest>& tests, std::optional<double> interference) {
+    out << "{\"genes\":[";
+    for (int i = 0; i < record.genes.size(); ++i)
+        out << (i ? "," : "") << "{\"dominant\":" << JsonString(record.genes.at(i).first)
+            << ",\"recessive\":" << JsonString(record.genes.at(i).second) << '}';
+    out << "],\"phenotypes\":[";
+    for (int i = 0; i < record.phenotypes.size(); ++i)
+        out << (i ? "," : "") << "{\"class\":" << JsonString(record.phenotypes.at(i).first)
+            << ",\"amount\":" << record.phenotypes.at(i).second.toLongLong() << '}';
+    out << "],\"results\":[";
+    for (int i = 0; i < result.rows.size(); ++i)
+        out << (i ? "," : "") << "{\"genes\":" << JsonString(result.rows.at(i).genes)
+            << ",\"frequency\":" << JsonNumber(result.rows.at(i).frequency) << '}';
+    out << "],\"distance\":" << JsonNumber(record.distance)
+        << ",\"first_parent\":" << JsonString(record.firstParent)
+        << ",\"second_parent\":" << JsonString(record.secondParent)
+        << ",\"gene_order\":" << JsonString(record.geneOrder)
+        << ",\"double_crossover_theoretical\":" << JsonNumber(record.doubleCrossTheoretical)
+        << ",\"double_crossover_observed\":" << JsonNumber(record.doubleCrossObserved)
+        << ",\"coincidence\":" << JsonNumber(record.coincidence) << ",\"independence\":[";
+    for (int i = 0; i < tests.size(); ++i) {
+        const IndependenceTest& test = tests.at(i);
+        out << (i ? "," : "") << "{\"genes\":" << JsonString(test.genes)
+            << ",\"chi_square\":" << JsonNumber(test.chiSquare) << ",\"df\":" << test.degreesOfFreedom
+            << ",\"p_value\":" << JsonNumber(test.pValue) << ",\"linked\":" << (test.linked() ? "true" : "false")
+            << ",\"verdict\":" << JsonString(IndependenceVerdict(test)) << '}';
+    }
+    out << "],\"interference\":" << (interference ? JsonNumber(*interference) : QStringLiteral("null")) << "}\n";
 }
 
 } // namespace CrossingOver

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QTextStream;
+
 namespace CrossingOver {
 
 // The significance level of the crossing-over page's test.
@@ -50,5 +52,15 @@ QString IndependenceVerdict(const IndependenceTest& test,
 // "consistent with independent assortment" when none is.
 QString PairsVerdict(const QVector<IndependenceTest>& tests,
                      const GoodnessOfFit::Translate& translate = GoodnessOfFit::English);
+
+// `punnett map --format json`: the record's figures (what the page saves) with the tests of
+// independence and the interference:
+// {"genes":[{"dominant","recessive"}],"phenotypes":[{"class","amount"}],
+//  "results":[{"genes","frequency"}],"distance","first_parent","second_parent","gene_order",
+//  "double_crossover_theoretical","double_crossover_observed","coincidence",
+//  "independence":[{"genes","chi_square","df","p_value","linked","verdict"}],"interference"}
+// ("interference" null without a three-point analysis; frequencies in per cent).
+void WriteMapJson(QTextStream& out, const MapRecord& record, const MapResult& result,
+                  const QVector<IndependenceTest>& tests, std::optional<double> interference);
 
 } // namespace CrossingOver

@@ -2,6 +2,7 @@
 
 #include "genetics/combinednumbering.h"
 #include "genetics/numberformat.h"
+#include "genetics/textformat.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -456,55 +457,6 @@ SaveOutcome WriteBlock(const PunnettCalculation& calculation, QTextStream& out, 
     sink.Finish();
     return cancelled ? SaveOutcome::Cancelled : SaveOutcome::Written;
 }
-
-namespace {
-
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QString JsonString(const QString& text) {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            out += QLatin1String("\\\"");
-            break;
-        case '\\':
-            out += QLatin1String("\\\\");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case '\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    return out + QLatin1Char('"');
-}
-
-// A JSON number: infinities and NaN have no JSON form.
-QString JsonNumber(double value) {
-    if (qIsNaN(value) || qIsInf(value))
-        return QStringLiteral("null");
-    return FormatNumber(value);
-}
-
-} // namespace
 
 namespace {
 

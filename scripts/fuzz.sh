@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
 # and runs each one from its seed corpus in fuzz/corpus/.
 # Usage: scripts/fuzz.sh [RUNS] [SEED]   (defaults: 20000 runs each, 5000 of the genotype target,
-# seed 1: deterministic)
+# 10000 of the observed-counts target, seed 1: deterministic)
 # Without arguments (CI) each target starts from its seeds alone; with them, what a target
 # finds is kept in build-fuzz/corpus-NAME for the next session.
 # For a long session: scripts/fuzz.sh 10000000 $(date +%s)
@@ -14,7 +14,7 @@ BUILD=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_BUILD_FUZZ=ON >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 status=0
-for target in fuzz_genotype fuzz_traits fuzz_cli; do
+for target in fuzz_genotype fuzz_traits fuzz_cli fuzz_observed; do
     name=${target#fuzz_}
     work="$BUILD/corpus-$name"
     runs=$RUNS
@@ -24,6 +24,8 @@ for target in fuzz_genotype fuzz_traits fuzz_cli; do
         rm -rf "$work"
         # A genotype input is a whole calculation, ten times slower than the others' inputs.
         [ "$target" = fuzz_genotype ] && runs=5000
+        # Each tested input of the observed counts draws a short Monte Carlo run.
+        [ "$target" = fuzz_observed ] && runs=10000
     fi
     mkdir -p "$work"
     log="$BUILD/$target.log"

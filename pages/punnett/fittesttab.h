@@ -1,5 +1,5 @@
 #pragma once
-#include "genetics/goodnessoffit.h"
+#include "genetics/fitreport.h"
 
 #include <QFutureWatcher>
 #include <QObject>

@@ -22,6 +22,7 @@ const Command commands[] = {
     {"sex", {"sex", "--ploidy", "2", "--x", "2"}, Cli::sexUsage},
     {"progeny", {"progeny", "--rate", "1", "--confidence", "95"}, Cli::progenyUsage},
     {"square", {"square", "Aa"}, Cli::squareUsage},
+    {"test", {"test", "Aa", "--observed", "A=3,a=1"}, Cli::testUsage},
 };
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "tests/support/punnettrun.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <QTextStream>
 
@@ -152,6 +155,40 @@ private slots:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.endsWith("Usage: " + Cli::mapUsage()), qPrintable(run.err));
+    }
+
+    // --format json: the record's figures with the tests of independent assortment; the two-gene
+    // example of 11.157178 cM is linked.
+    void json() {
+        const PunnettRun two = runMap({"--genes", "A/a,B/b", "--amounts", "450,50,50,450", "--format", "json"});
+        QCOMPARE(two.status, 0);
+        const QJsonObject record = QJsonDocument::fromJson(two.out.toUtf8()).object();
+        QCOMPARE(record["distance"].toDouble(), 11.1572);
+        QCOMPARE(record["first_parent"].toString(), QString("(AB)(ab)"));
+        QCOMPARE(record["results"].toArray().at(0)["frequency"].toDouble(), 10.0);
+        QCOMPARE(record["phenotypes"].toArray().at(1)["amount"].toInt(), 50);
+        const QJsonArray tests = record["independence"].toArray();
+        QCOMPARE(tests.size(), 1);
+        QCOMPARE(tests.at(0)["genes"].toString(), QString("ab"));
+        QCOMPARE(tests.at(0)["chi_square"].toDouble(), 640.0);
+        QCOMPARE(tests.at(0)["df"].toInt(), 3);
+        QCOMPARE(tests.at(0)["linked"].toBool(), true);
+        QCOMPARE(tests.at(0)["verdict"].toString(),
+                 QString("linked: recombinants are fewer than independent assortment gives (p < 0.001)"));
+        QVERIFY(record["interference"].isNull());
+
+        const PunnettRun three = runMap(
+            {"--genes", "A/a,B/b,C/c", "--amounts", "325,5,70,100,100,70,5,325", "--format=json"});
+        const QJsonObject three_ = QJsonDocument::fromJson(three.out.toUtf8()).object();
+        QCOMPARE(three_["gene_order"].toString(), QString("a-c-b"));
+        QCOMPARE(three_["coincidence"].toDouble(), 0.31746);
+        QCOMPARE(three_["interference"].toDouble(), 0.68254);
+        QCOMPARE(three_["independence"].toArray().size(), 3);
+
+        // Text stays the record; an unknown format is a usage error.
+        QCOMPARE(runMap({"--genes", "A/a,B/b", "--amounts", "450,50,50,450", "--format", "text"}).out,
+                 runMap({"--genes", "A/a,B/b", "--amounts", "450,50,50,450"}).out);
+        QCOMPARE(runMap({"--genes", "A/a,B/b", "--amounts", "450,50,50,450", "--format", "csv"}).status, 2);
     }
 
     void help() {

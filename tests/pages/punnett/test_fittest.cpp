@@ -4,6 +4,7 @@
 #include "app/base/filedialog.h"
 #include "pages/punnett/fittesttab.h"
 #include "pages/punnett/punnettsquarecalculator.h"
+#include "tests/support/punnettrun.h"
 #include "tests/support/testsupport.h"
 
 #include <QBarSeries>
@@ -91,6 +92,7 @@ private slots:
     void significanceLevel();
     void fromSimulation();
     void copyTheWholeTest();
+    void copyIsWhatPunnettTestPrints();
     void monteCarloBesideTheWindow();
     void monteCarloCancelled();
     void tooManyClasses();
@@ -256,6 +258,20 @@ void TestFitTest::copyTheWholeTest() {
                      "The counts agree with the expected ratio 3:1 (p = 0.817).\n"));
 }
 
+// The tab and `punnett test` give the same figures for the same counts.
+void TestFitTest::copyIsWhatPunnettTestPrints() {
+    TestTab t;
+    t.mendel();
+    t.paste(mendelCounts);
+    QTest::mouseClick(t.get<QPushButton>("pushButton_TestCopy"), Qt::LeftButton);
+    const PunnettRun run = RunPunnett(
+        {"test", "YyRr", "--type", "traits", "--traits",
+         AppSettings::appDir() + "/Traits files/Mendel's peas - seed colour and shape.txt", "--observed",
+         "yellow round=315,green round=108,yellow wrinkled=101,green wrinkled=32"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), run.out);
+}
+
 // Small expected counts: the Monte Carlo p-value is worked out beside the window, shown with
 // its progress, and then decides the verdict.
 void TestFitTest::monteCarloBesideTheWindow() {
@@ -354,6 +370,9 @@ void TestFitTest::russian() {
                                      {QString("Калькулятор решётки Пеннета"), QString("Нужно число, а не «много»")}}));
     auto* tabs = t.get<QTabWidget>("tabWidget");
     QCOMPARE(tabs->tabText(tabs->indexOf(t.get<QWidget>("tab_Test"))), QString("Проверка"));
+    // F1 on the tab opens its chapter of the manual.
+    tabs->setCurrentWidget(t.get<QWidget>("tab_Test"));
+    QCOMPARE(t.page.helpChapter(), QString("Goodness of fit.html"));
 }
 
 QTEST_MAIN(TestFitTest)

@@ -137,6 +137,8 @@ QString PunnettSquareCalculator::helpChapter() const {
         return QStringLiteral("Find.html");
     if (tabWidget->currentWidget() == tab_Traits)
         return QStringLiteral("Traits files.html");
+    if (tabWidget->currentWidget() == tab_Test)
+        return QStringLiteral("Goodness of fit.html");
     return QExtWidget::helpChapter();
 }
 

@@ -8,7 +8,9 @@
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
 #include "app/base/recordfile.h"
+#include "genetics/parenttext.h"
 #include "genetics/resultwriter.h"
+#include "pages/punnett/punnettsquareview.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -99,6 +101,9 @@ void PunnettSquareCalculator::SetUpResultsView() {
                 [this, table](const QPoint& position) { ShowTableMenu(table, position); });
     }
     menuTable = tableWidget_Results;
+    // On the square: its cell's genotype, to copy or to take as a parent.
+    punnettSquareView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(punnettSquareView, &QWidget::customContextMenuRequested, this, &PunnettSquareCalculator::ShowSquareMenu);
 
     // Any input changed after a calculation: the results shown are no longer those of the inputs.
     for (QLineEdit* parent : {lineEdit_FirstParentGenotype, lineEdit_SecondParentGenotype})
@@ -188,7 +193,31 @@ void PunnettSquareCalculator::ShowTableMenu(QTableWidget* table, const QPoint& p
     menu_Results->popup(table->viewport()->mapToGlobal(position));
 }
 
+void PunnettSquareCalculator::ShowSquareMenu(const QPoint& position) {
+    menuTable = nullptr;
+    menuSquareGenotype.clear();
+    quint64 row = 0, column = 0;
+    const auto shown = punnettSquareView->square();
+    const QPoint inViewport = punnettSquareView->viewport()->mapFrom(punnettSquareView, position);
+    if (shown && punnettSquareView->cellAt(inViewport, &row, &column)) {
+        punnettSquareView->setCurrentCell(row, column);
+        menuSquareGenotype = shown->genotype(row, column);
+    }
+    UpdateTableActions();
+    menu_Results->popup(punnettSquareView->mapToGlobal(position));
+}
+
 void PunnettSquareCalculator::UpdateTableActions() {
+    if (menuTable == nullptr) {
+        // The square: one cell at a time; its lists are the results' own.
+        action_Copy->setEnabled(!menuSquareGenotype.isEmpty());
+        action_CopyAll->setEnabled(false);
+        action_ExportCsv->setEnabled(false);
+        const bool parent = !SelectedParentText().isEmpty();
+        action_UseAsFirstParent->setEnabled(parent);
+        action_UseAsSecondParent->setEnabled(parent);
+        return;
+    }
     const bool results = menuTable == tableWidget_Results;
     const bool any = results ? printedRows > 0
                              : tableWidget_TraitsGenotypes->rowCount() > 0 &&
@@ -203,6 +232,12 @@ void PunnettSquareCalculator::UpdateTableActions() {
 }
 
 QString PunnettSquareCalculator::SelectedParentText() const {
+    if (menuTable == nullptr) {
+        std::vector<quint32> digits;
+        if (menuSquareGenotype.isEmpty() || !ParentText::DigitsOfText(squareModels, menuSquareGenotype, digits))
+            return QString();
+        return ParentText::Of(squareModels, digits);
+    }
     const QList<int> rows = SelectedRows(menuTable);
     if (rows.size() != 1)
         return QString();
@@ -216,6 +251,11 @@ void PunnettSquareCalculator::CopyRows() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         QString text;
         QTextStream out(&text);
+        if (menuTable == nullptr) {
+            if (!menuSquareGenotype.isEmpty())
+                QGuiApplication::clipboard()->setText(menuSquareGenotype);
+            return;
+        }
         const QList<int> rows = SelectedRows(menuTable);
         if (menuTable == tableWidget_Results) {
             for (int row : rows)
@@ -239,6 +279,8 @@ void PunnettSquareCalculator::CopyAllRows() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
         QString text;
         QTextStream out(&text);
+        if (menuTable == nullptr)
+            return;
         if (menuTable == tableWidget_Results) {
             if (printedRows <= 0)
                 return;
@@ -268,6 +310,8 @@ void PunnettSquareCalculator::CopyAllRows() {
 // dialog; a cancelled or failed export leaves the file as it was.
 void PunnettSquareCalculator::ExportCsv() {
     runGuarded(this, PageTitle(), tr("Unexpected error"), [&] {
+        if (menuTable == nullptr)
+            return;
         const bool results = menuTable == tableWidget_Results;
         if (results ? printedRows <= 0 : shownTraitGenotypes.size() != tableWidget_TraitsGenotypes->rowCount())
             return;

@@ -75,6 +75,7 @@ private:
     void SetUpResultsView();
     void SetUpHints();
     void ShowTableMenu(QTableWidget* table, const QPoint& position);
+    void ShowSquareMenu(const QPoint& position);
     void UpdateTableActions();
     // The parent text of the selected genotype row of the table the menu belongs to, or empty.
     QString SelectedParentText() const;
@@ -156,7 +157,8 @@ private:
     QLabel* label_ResultsOutdated = nullptr;
     QLabel* label_ResultsRange = nullptr;
     QMenu* menu_Results = nullptr;
-    QTableWidget* menuTable = nullptr; // the table whose menu was opened last
+    QTableWidget* menuTable = nullptr; // the table whose menu was opened last; none: the square
+    QString menuSquareGenotype;        // the genotype of the square's cell the menu was opened on
     QAction* action_Copy = nullptr;
     QAction* action_CopyAll = nullptr;
     QAction* action_ExportCsv = nullptr;

@@ -6,7 +6,11 @@
 #include "pages/punnett/punnettsquareview.h"
 #include "tests/support/testsupport.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
@@ -100,7 +104,35 @@ private slots:
     void zoomAndKeys();
     void paintsOnlyTheCellsInSight();
     void russianTexts();
+    void cellMenuCopiesAndMakesAParent();
 };
+
+// The context menu on a cell: its genotype to the clipboard or to a parent field (an F1 of
+// linked genes keeps the map distance); the lists' copy and export are not the square's.
+void TestSquareTab::cellMenuCopiesAndMakesAParent() {
+    SquareFixture f;
+    f.cross("(A%10%B)(AB)", "(ab)(ab)");
+    f.showTab("tab_Square");
+    QCOMPARE(f.shape(), QStringLiteral("1 x 1"));
+    const QPoint cell = f.view()->viewport()->mapTo(f.view(), f.view()->cellRect(0, 0).center().toPoint());
+    emit f.view()->customContextMenuRequested(cell);
+    auto* menu = f.get<QMenu>("menu_Results");
+    menu->hide();
+    const auto action = [&](const char* name) { return f.page.findChild<QAction*>(QLatin1String(name)); };
+    QVERIFY(!action("action_CopyAll")->isEnabled());
+    QVERIFY(!action("action_ExportCsv")->isEnabled());
+    QVERIFY(action("action_Copy")->isEnabled());
+    action("action_Copy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("AaBb"));
+    QVERIFY(action("action_UseAsFirstParent")->isEnabled());
+    action("action_UseAsFirstParent")->trigger();
+    QCOMPARE(f.get<QLineEdit>("lineEdit_FirstParentGenotype")->text(), QStringLiteral("(A%10%B)(ab)"));
+    // Outside the cells: nothing to take.
+    emit f.view()->customContextMenuRequested(QPoint(1, 1));
+    menu->hide();
+    QVERIFY(!action("action_Copy")->isEnabled());
+    QVERIFY(!action("action_UseAsSecondParent")->isEnabled());
+}
 
 void TestSquareTab::dihybridShowsFourColoursInNineThreeThreeOne() {
     SquareFixture f;

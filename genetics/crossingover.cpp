@@ -134,15 +134,17 @@ MapResult CalculateTwoGenes(AmountsMap amounts, const QStringList& recessiveGene
     if (amounts.value(p2) == 0)
         throw EmptyAmount(p2);
 
-    QString name;
+    QStringList genes;
     for (int i = 0; i < p1.size(); ++i)
-        name += (i < p2.size() && p1[i] == p2[i]) ? p1[i] : recessiveGenes.value(i);
+        genes << ((i < p2.size() && p1[i] == p2[i]) ? p1[i] : recessiveGenes.value(i));
+    const QString name = genes.join(QString());
 
     const double rf = amounts.value(p.classes[recombinant]) + amounts.value(p.classes[recombinantPartner]);
 
     MapResult result;
     result.rows.append({name, rf * 100});
     result.distance = HaldaneDistance(rf);
+    result.mapGenes = genes;
     result.firstParent = parents(p1, p2);
     result.secondParent = QLatin1Char('(') + name + QStringLiteral(")(") + name + QLatin1Char(')');
     return result;
@@ -200,6 +202,7 @@ MapResult CalculateThreeGenes(AmountsMap amounts, const QStringList& recessiveGe
     result.rows.append({ra + rb, rfOuter * 100});
     result.distance = HaldaneDistance(rfOuter);
     result.geneOrder = ra + QLatin1Char('-') + rc + QLatin1Char('-') + rb;
+    result.mapGenes = QStringList{ra, rc, rb};
     result.doubleCrossTheoretical = theoretical;
     result.doubleCrossObserved = dco;
     // With no single crossovers in a region no double crossover is expected: nothing to compare.
@@ -208,6 +211,27 @@ MapResult CalculateThreeGenes(AmountsMap amounts, const QStringList& recessiveGe
     const QString recessive = recessiveGenes.join(QString());
     result.secondParent = QLatin1Char('(') + recessive + QStringLiteral(")(") + recessive + QLatin1Char(')');
     return result;
+}
+
+LinkageMap MapOf(const MapResult& result) {
+    LinkageMap map;
+    // Two genes of a two-gene analysis, or three in their order; a three-gene cross analysed
+    // as two genes (at most four classes with progeny) draws no map.
+    const bool two = result.rows.size() == 1 && result.mapGenes.size() == 2;
+    const bool three = result.rows.size() == 3 && result.mapGenes.size() == 3;
+    if (!two && !three)
+        return map;
+    map.genes = result.mapGenes;
+    const int intervals = result.rows.size() == 1 ? 1 : 2;
+    for (int i = 0; i < intervals; ++i) {
+        map.frequencies << result.rows[i].frequency;
+        map.distances << HaldaneDistance(result.rows[i].frequency / 100.0);
+    }
+    if (intervals == 2) {
+        map.outerFrequency = result.rows[2].frequency;
+        map.outerDistance = result.distance;
+    }
+    return map;
 }
 
 MapResult Analyse(const QList<PhenotypeClass>& classes, const QVector<double>& amounts, int genesNumber,

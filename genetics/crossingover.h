@@ -81,7 +81,23 @@ struct MapResult {
     double doubleCrossTheoretical = 0; // rf1 * rf2
     double doubleCrossObserved = 0;
     double coincidence = 0;
+    QStringList mapGenes; // the genes of the map in their order: two, or three (ra, rc, rb)
 };
+
+// The linkage map drawn beside the results: the genes in their order on the chromosome and,
+// between each two neighbours, the recombination frequency (per cent) and Haldane's map
+// distance; for three genes also the outer pair, as "Map Distance (m.u.)" shows it. Empty
+// when the analysis gives no map of two or three genes.
+struct LinkageMap {
+    QStringList genes;
+    QVector<double> frequencies; // between neighbours, per cent
+    QVector<double> distances;   // between neighbours, map units
+    double outerFrequency = 0;   // three genes: the outer pair
+    double outerDistance = 0;
+    bool isEmpty() const { return genes.size() < 2; }
+};
+
+LinkageMap MapOf(const MapResult& result);
 
 // The analysis of at most four classes. Throws IncorrectAmounts unless there are exactly four
 // classes with a positive sum, EmptyAmount when a parental class has no progeny.

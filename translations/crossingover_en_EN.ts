@@ -211,5 +211,60 @@ RF = (1 - e^(-2 * map distance)) / 2.</source>
         <source>Clear &amp;Phenotypes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Linkage map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkageMapView</name>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map appears after Calculate Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RF %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-%2: %3 cM, RF %4%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export SVG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG images (*.svg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,60 @@ RF = (1 - e^(-2 * расстояние на карте)) / 2.</translation>
         <source>Clear &amp;Phenotypes</source>
         <translation>О&amp;чистить фенотипы</translation>
     </message>
+    <message>
+        <source>Linkage map</source>
+        <translation>Карта сцепления</translation>
+    </message>
+</context>
+<context>
+    <name>LinkageMapView</name>
+    <message>
+        <source>Export &amp;PNG...</source>
+        <translation>Экспорт в &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Export &amp;SVG...</source>
+        <translation>Экспорт в &amp;SVG...</translation>
+    </message>
+    <message>
+        <source>The map appears after Calculate Results</source>
+        <translation>Карта появится после «Рассчитать результаты»</translation>
+    </message>
+    <message>
+        <source>%1 cM</source>
+        <translation>%1 сМ</translation>
+    </message>
+    <message>
+        <source>RF %1%</source>
+        <translation>RF %1%</translation>
+    </message>
+    <message>
+        <source>%1-%2: %3 cM, RF %4%</source>
+        <translation>%1-%2: %3 сМ, RF %4%</translation>
+    </message>
+    <message>
+        <source>Linkage map</source>
+        <translation>Карта сцепления</translation>
+    </message>
+    <message>
+        <source>Export SVG</source>
+        <translation>Экспорт в SVG</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>Экспорт в PNG</translation>
+    </message>
+    <message>
+        <source>SVG images (*.svg)</source>
+        <translation>Изображения SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot write file: </source>
+        <translation>Не удалось записать файл: </translation>
+    </message>
 </context>
 </TS>

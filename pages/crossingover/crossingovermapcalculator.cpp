@@ -8,6 +8,7 @@
 #include "app/base/guard.h"
 #include "app/base/messagebox.h"
 #include "app/base/recordfile.h"
+#include "pages/crossingover/linkagemapview.h"
 #include "pages/crossingover/spinboxdelegate.h"
 
 #include <QCoreApplication>
@@ -90,6 +91,15 @@ CrossingOverMapCalculator::CrossingOverMapCalculator(QWidget* parent)
         width += qMax(independence->horizontalHeader()->sectionSizeHint(c),
                       metrics.horizontalAdvance(widest[c]) + padding);
     independence->setMinimumWidth(width);
+    // The map of the genes, between the test of independence and the help (which scrolls).
+    auto* mapBox = new QGroupBox(tr("Linkage map"), this);
+    mapBox->setObjectName(QStringLiteral("groupBox_LinkageMap"));
+    mapBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* mapLayout = new QVBoxLayout(mapBox);
+    linkageMapView = new LinkageMapView(mapBox);
+    linkageMapView->setExportTexts(title());
+    mapLayout->addWidget(linkageMapView);
+    ui->verticalLayout_Side->insertWidget(ui->verticalLayout_Side->indexOf(ui->scrollArea_Help), mapBox);
     genesNumber = 3;
     showIndependenceWidgetsOfMode();
 }
@@ -252,6 +262,7 @@ void CrossingOverMapCalculator::showResult(const CrossingOver::MapResult& result
     ui->doubleSpinBox_DblCrossT->setValue(result.doubleCrossTheoretical);
     ui->doubleSpinBox_DblCrossP->setValue(result.doubleCrossObserved);
     ui->doubleSpinBox_Coincidence->setValue(result.coincidence);
+    linkageMapView->setMap(CrossingOver::MapOf(result));
 }
 
 void CrossingOverMapCalculator::showIndependence(const QVector<double>& amounts,
@@ -330,6 +341,7 @@ void CrossingOverMapCalculator::ClearResults() {
         ui->doubleSpinBox_DblCrossP->setValue(0);
         ui->doubleSpinBox_Coincidence->setValue(0);
         ui->doubleSpinBox_Distance->setValue(0);
+        linkageMapView->clearMap();
     });
 }
 

@@ -6,6 +6,8 @@
 #include <QVector>
 
 struct GuardTexts;
+class LinkageMapView;
+
 namespace Ui {
 class CrossingOverMapCalculator;
 }
@@ -47,6 +49,7 @@ private:
     void showIndependenceWidgetsOfMode();
 
     Ui::CrossingOverMapCalculator* ui;
+    LinkageMapView* linkageMapView = nullptr; // in its group above the help
     int genesNumber = 3;
     int phenotypesNumber = 0;
     QStringList dominantGenes;

@@ -1,13 +1,18 @@
 #include "app/base/appsettings.h"
 #include "cli/cli.h"
 #include "pages/crossingover/crossingovermapcalculator.h"
+#include "pages/crossingover/linkagemapview.h"
 #include "app/base/filedialog.h"
 #include "tests/support/maprecords.h"
 #include "tests/support/punnettrun.h"
 #include "app/base/recordfile.h"
 #include "tests/support/testsupport.h"
 
+#include <QAction>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QMenu>
+#include <QSvgRenderer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -169,6 +174,84 @@ private slots:
         QCOMPARE(seams.messages(), QList<MessageBox::Message>());
     }
 
+    // The linkage map follows each calculation: two genes with their distance and frequency,
+    // three in their order with each pair of neighbours and the outer pair; Clear empties it.
+    void linkageMapFollowsTheResults() {
+        TestSeams seams;
+        Page p;
+        auto* view = p.w<LinkageMapView>("linkageMapView");
+        QVERIFY(view->map().isEmpty());
+        p.calculate("A/a,B/b", {450, 50, 50, 450});
+        QCOMPARE(view->map().genes, (QStringList{"a", "b"}));
+        QCOMPARE(view->map().frequencies, QVector<double>{10});
+        QCOMPARE(QString::number(view->map().distances.value(0), 'f', 6), p.spin("doubleSpinBox_Distance"));
+
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        const CrossingOver::LinkageMap map = view->map();
+        QCOMPARE(map.genes, (QStringList{"a", "c", "b"})); // as "Genes localization map" says: a-c-b
+        QCOMPARE(map.frequencies.size(), 2);
+        QCOMPARE(QString::number(map.frequencies[0], 'g', 6), QString("21"));
+        QCOMPARE(QString::number(map.frequencies[1], 'g', 6), QString("15"));
+        QCOMPARE(QString::number(map.outerFrequency, 'g', 6), QString("36"));
+        QCOMPARE(QString::number(map.outerDistance, 'f', 6), p.spin("doubleSpinBox_Distance"));
+        QVERIFY(map.distances.value(0) > map.distances.value(1)); // a-c is the longer interval
+        // Drawn: something dark on the light background.
+        const QImage picture = view->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 128;
+        QVERIFY(dark > 50);
+
+        // A three-gene cross with only four classes of progeny is analysed as two genes: no map.
+        p.calculate("A/a,B/b,C/c", {450, 0, 0, 50, 50, 0, 0, 450});
+        QVERIFY(view->map().isEmpty());
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        p.click("pushButton_ClearPhenotypes");
+        QVERIFY(view->map().isEmpty());
+        QCOMPARE(seams.messages(), QList<MessageBox::Message>());
+    }
+
+    // The map's context menu exports it as PNG and as SVG.
+    void linkageMapExportsPictures() {
+        TestSeams seams;
+        Page p;
+        auto* view = p.w<LinkageMapView>("linkageMapView");
+        auto* menu = view->findChild<QMenu*>("menu_LinkageMap");
+        auto* png = view->findChild<QAction*>("action_ExportMapPng");
+        auto* svg = view->findChild<QAction*>("action_ExportMapSvg");
+        emit view->customContextMenuRequested(QPoint(5, 5));
+        menu->hide();
+        QVERIFY(!png->isEnabled() && !svg->isEnabled());
+        p.calculate("A/a,B/b,C/c", {325, 5, 70, 100, 100, 70, 5, 325});
+        emit view->customContextMenuRequested(QPoint(5, 5));
+        menu->hide();
+        QVERIFY(png->isEnabled() && svg->isEnabled());
+
+        const QString pngPath = seams.tempPath("map.png");
+        FileDialog::setNextAnswer(pngPath);
+        png->trigger();
+        QCOMPARE(FileDialog::lastRequest().filter, QString("PNG images (*.png)"));
+        const QImage image(pngPath);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() >= 480 * 2 && image.height() >= 160 * 2);
+
+        const QString svgPath = seams.tempPath("map.svg");
+        FileDialog::setNextAnswer(svgPath);
+        svg->trigger();
+        QSvgRenderer renderer(svgPath);
+        QVERIFY(renderer.isValid());
+        QVERIFY(renderer.defaultSize().width() >= 480);
+        QVERIFY(TestSeams::readFile(svgPath).contains(">a<"));
+
+        FileDialog::setNextAnswer(seams.tempPath("missing/map.png"));
+        png->trigger();
+        const QList<MessageBox::Message> messages = seams.messages();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QString("Crossingover Map Calculator"));
+        QCOMPARE(messages.first().text, "Cannot write file: " + seams.tempPath("missing/map.png"));
+    }
+
     void threeGeneWorkedExample() {
         TestSeams seams;
         Page p;
@@ -264,6 +347,7 @@ private slots:
         QCOMPARE(p.w<QLabel>("label_IndependenceVerdict")->text(),
                  QString("сцеплены: рекомбинантов меньше, чем при независимом наследовании (p < 0.001)"));
         QCOMPARE(p.w<QGroupBox>("groupBox_Independence")->title(), QString("Независимость"));
+        QCOMPARE(p.w<QGroupBox>("groupBox_LinkageMap")->title(), QString("Карта сцепления"));
     }
 
     void independenceFitsAtTheMinimumSize_data() { TestLanguage::addRows(); }

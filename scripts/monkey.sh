@@ -57,8 +57,21 @@ fi
 WANT=$KIND
 printf '%s\n' "$OUT" | grep -m1 -A1 '^MONKEY FAILURE'
 echo "shrinking (failure \"$WANT\" at action $AT)..."
-LIST=$(awk -v n="$AT" 'BEGIN { for (k = 0; k <= n; k++) printf "%s ", k }')
+# First the shortest tail of the run that still fails so, found by halving the distance
+# between a start that fails and one that does not; then the actions left out one part at a
+# time.
+range() { awk -v a="$1" -v b="$2" 'BEGIN { for (k = a; k <= b; k++) printf "%s ", k }'; }
+LAST=$AT
+GOOD=0     # the tail from here fails
+BAD=$LAST  # a start past which nothing is known to fail
+while [ $(( BAD - GOOD )) -gt 1 ]; do
+    MID=$(( (GOOD + BAD) / 2 ))
+    run "$(range "$MID" "$LAST")"
+    if [ "$KIND" = "$WANT" ] && [ "$AT" = "$LAST" ]; then GOOD=$MID; else BAD=$MID; fi
+done
+LIST=$(range "$GOOD" "$LAST")
 COUNT=$(printf '%s\n' "$LIST" | wc -w)
+echo "the last $COUNT actions fail so; leaving out parts of them..."
 CHUNK=$(( COUNT / 2 ))
 [ "$CHUNK" -lt 1 ] && CHUNK=1
 while :; do

@@ -20,7 +20,9 @@
 #include "app/base/qextwidget.h"
 #include "app/vexorapunnettsquarecalculator.h"
 #include "genetics/enginemessage.h"
+#include "app/base/printdialog.h"
 #include "genetics/punnettcalculation.h"
+#include "genetics/punnettsquare.h"
 #include "genetics/smallcalculators.h"
 #include "genetics/traitsfile.h"
 #include "tests/hardening/hostilecases.h"
@@ -30,11 +32,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -93,6 +97,10 @@ enum class Kind {
     Help,
     About,
     SwitchTab,
+    SquareColoring,
+    SquareView,
+    SquareExport,
+    SquarePrint,
     CrossingOver,
     FruitFly,
     Progeny,
@@ -104,11 +112,11 @@ const char* const kindNames[] = {
     "toggle from phenotypes", "set letters", "set sample", "calculate", "calculate and cancel", "clear",
     "scroll", "paging key", "wheel", "choose find", "find", "open traits", "close traits", "choose genes",
     "to parent", "save as", "save", "toggle with genotypes", "help format", "help", "about", "switch tab",
-    "crossing-over", "fruit fly", "progeny"};
+    "square colouring", "square view", "square export", "square print", "crossing-over", "fruit fly", "progeny"};
 
 // How often each kind is drawn.
 const int kindWeights[] = {4, 1, 10, 2, 1, 5, 3, 2, 2, 3, 12, 1, 2, 5, 3, 2, 3, 3, 3, 1, 2, 2, 3, 2, 1, 1, 1,
-                           1, 2, 4, 3, 3};
+                           1, 3, 2, 3, 1, 1, 4, 3, 3};
 static_assert(sizeof kindWeights / sizeof kindWeights[0] == int(Kind::Count), "one weight per kind");
 static_assert(sizeof kindNames / sizeof kindNames[0] == int(Kind::Count), "one name per kind");
 
@@ -260,7 +268,7 @@ public:
     // What the checks saw, for the summary of a run.
     struct Seen {
         int shownCalculations = 0, refusals = 0, rowChecks = 0, simulatedRowChecks = 0, savedBlocks = 0,
-            finds = 0, cancels = 0, rebuilds = 0, messages = 0;
+            finds = 0, cancels = 0, rebuilds = 0, messages = 0, legends = 0, pictures = 0;
     } seen;
 
 private:
@@ -290,6 +298,14 @@ private:
 
     bool Check(Failure& failure);
     bool CheckPunnett(Failure& failure);
+    bool CheckSquare(Failure& failure);
+    bool BuildSquare(GeneticSquare::Square& square, EngineMessage* refusal) const;
+    void ClearShown() {
+        shadow.clear();
+        shown = false;
+        expectedRows = ShownRows();
+        squareModels.clear();
+    }
     bool Fail(Failure& failure, const QString& kind, const QString& detail) {
         failure = {kind, detail};
         return false;
@@ -306,6 +322,9 @@ private:
     bool shown = false;       // "Total :" and "Unique :" show the shadow's figures
     ShownRows expectedRows;   // what the results table shows
     QStringList traitLines, combinationLines;
+    // The square follows every successful calculation: its models and "From Phenotypes" then.
+    GeneticModels squareModels;
+    bool squareFromPhenotypes = false;
     QList<MessageBox::Message> expectedMessages; // of the action that ran, when known
     bool messagesKnown = false;
     QString firstBefore, secondBefore;
@@ -352,6 +371,10 @@ QString Monkey::Describe(const Action& action) const {
     case Kind::PickType:
         text += QStringLiteral(" %1").arg(action.a % 5 + 1);
         break;
+    case Kind::OpenTraits:
+        text += action.b % 8 == 0 ? QStringLiteral(" (cancelled)")
+                                  : " " + QFileInfo(traitsFiles.at(int(action.a % quint32(traitsFiles.size())))).fileName();
+        break;
     default:
         text += QStringLiteral(" (%1, %2, %3)").arg(action.a).arg(action.b).arg(action.c);
     }
@@ -361,6 +384,7 @@ QString Monkey::Describe(const Action& action) const {
 void Monkey::PagesRebuilt() {
     ++seen.rebuilds;
     shadow = PunnettCalculation();
+    squareModels.clear();
     shown = false;
     expectedRows = ShownRows();
     traitLines.clear();
@@ -425,6 +449,8 @@ void Monkey::Calculate() {
         if (shadow.tooManyToList())
             expectedMessages.append({PunnettCalculation::printRefusal().title, PunnettCalculation::printRefusal().text});
         ExpectPrint(0);
+        squareModels = shadow.models();
+        squareFromPhenotypes = inputs.fromPhenotypes;
     }
 }
 
@@ -510,9 +536,7 @@ bool Monkey::Run(const Action& action, Failure& failure) {
         if (action.a % 8 != 0) {
             window->findChild<QAction*>(pageActions[0])->trigger();
             Click(punnett, "pushButton_ClearResults");
-            shadow.clear();
-            shown = false;
-            expectedRows = ShownRows();
+            ClearShown();
             break;
         }
         // A simulation of 2147483647 offspring goes on under its progress dialog; the user
@@ -550,8 +574,12 @@ bool Monkey::Run(const Action& action, Failure& failure) {
             PagesRebuilt();
             break;
         }
-        auto* dialog = punnett->findChild<QProgressDialog*>();
-        if (dialog == nullptr || !dialog->isVisible())
+        // (Dialogs of earlier saves may wait for their deletion, hidden.)
+        QProgressDialog* dialog = nullptr;
+        for (QProgressDialog* candidate : punnett->findChildren<QProgressDialog*>())
+            if (candidate->isVisible())
+                dialog = candidate;
+        if (dialog == nullptr)
             return Fail(failure, "cancel", "no progress dialog while the simulation runs");
         // Its Cancel button, as the user presses it.
         QPushButton* cancel = dialog->findChild<QPushButton*>();
@@ -570,9 +598,7 @@ bool Monkey::Run(const Action& action, Failure& failure) {
     case Kind::Clear:
         window->findChild<QAction*>(pageActions[0])->trigger();
         Click(punnett, "pushButton_ClearResults");
-        shadow.clear();
-        shown = false;
-        expectedRows = ShownRows();
+        ClearShown();
         break;
     case Kind::Scroll: {
         auto* bar = P<QScrollBar>("verticalScrollBar_Results");
@@ -634,7 +660,8 @@ bool Monkey::Run(const Action& action, Failure& failure) {
         }
         if (found != messages.isEmpty())
             return Fail(failure, "find", QStringLiteral("found %1, %2 messages").arg(found).arg(messages.size()));
-        if (found && frequency != QString::number(expected * 100.0, 'g', 6))
+        // (A simulated view's frequency is the page's own sample's, drawn from the time.)
+        if (found && !simulatedView && frequency != QString::number(expected * 100.0, 'g', 6))
             return Fail(failure, "find", frequency + " <> " + QString::number(expected * 100.0, 'g', 6));
         seen.finds += found;
         break;
@@ -657,11 +684,8 @@ bool Monkey::Run(const Action& action, Failure& failure) {
         traitLines.clear();
         combinationLines.clear();
         shadow.setTraitLines(traitLines);
-        if (shadow.resultType() == TraitsPhenotypes) {
-            shadow.clear();
-            shown = false;
-            expectedRows = ShownRows();
-        }
+        if (shadow.resultType() == TraitsPhenotypes)
+            ClearShown();
         break;
     case Kind::ChooseGenes: {
         auto* table = P<QTableWidget>("tableWidget_GenesCombinations");
@@ -768,6 +792,70 @@ bool Monkey::Run(const Action& action, Failure& failure) {
     case Kind::SwitchTab: {
         auto* tabs = P<QTabWidget>("tabWidget");
         tabs->setCurrentIndex(int(action.a % quint32(tabs->count())));
+        break;
+    }
+    case Kind::SquareColoring: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Square"));
+        // A colouring the user can pick: trait phenotypes only with a traits file.
+        auto* coloring = P<QComboBox>("comboBox_SquareColoring");
+        const int index = int(action.a % quint32(coloring->count()));
+        if (coloring->model()->flags(coloring->model()->index(index, 0)) & Qt::ItemIsEnabled)
+            coloring->setCurrentIndex(index);
+        break;
+    }
+    case Kind::SquareView: {
+        // Zoom and move about the square by wheel and keys, and fit it to the window.
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Square"));
+        auto* view = P<QWidget>("punnettSquareView");
+        switch (action.a % 4) {
+        case 0:
+            Click(punnett, "pushButton_SquareFit");
+            break;
+        case 1: {
+            const QPoint at(view->width() / 2, view->height() / 2);
+            const int delta = (action.b % 2 ? 120 : -120) * int(1 + action.c % 4);
+            QWheelEvent wheel(at, view->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              action.c % 3 ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+            break;
+        }
+        default: {
+            const Qt::Key keys[] = {Qt::Key_Plus,  Qt::Key_Minus, Qt::Key_Right, Qt::Key_Down,
+                                    Qt::Key_Home,  Qt::Key_End,   Qt::Key_PageDown, Qt::Key_0};
+            QTest::keyClick(view, keys[action.b % 8], action.c % 5 == 0 ? Qt::ControlModifier : Qt::NoModifier);
+        }
+        }
+        break;
+    }
+    case Kind::SquareExport: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Square"));
+        const QStringList answers{QString(), seams.tempPath("square.png"), seams.tempPath("square.svg"),
+                                  seams.tempPath("square.pdf"), seams.tempPath("square"),
+                                  seams.tempPath("no such folder/square.png")};
+        const QString answer = answers.at(int(action.a % quint32(answers.size())));
+        const bool drawn = P<QPushButton>("pushButton_SquareExport")->isEnabled();
+        const QString written = answer.endsWith("square") ? answer + ".png" : answer;
+        const bool good = drawn && !answer.isEmpty() && !answer.contains("no such folder");
+        QFile::remove(written);
+        FileDialog::setNextAnswer(answer);
+        Click(punnett, "pushButton_SquareExport");
+        if (good && !QFileInfo::exists(written))
+            qInfo() << "export messages" << seams.messages().size();
+        if (good && QFileInfo(written).size() == 0)
+            return Fail(failure, "export", "nothing written to " + written);
+        seen.pictures += good;
+        break;
+    }
+    case Kind::SquarePrint: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Square"));
+        const bool drawn = P<QPushButton>("pushButton_SquarePrint")->isEnabled();
+        const QString pdf = seams.tempPath("printed.pdf");
+        QFile::remove(pdf);
+        const bool print = action.a % 2 == 0;
+        PrintDialog::setNextAnswer(print, pdf);
+        Click(punnett, "pushButton_SquarePrint");
+        if (drawn && print && QFileInfo(pdf).size() == 0)
+            return Fail(failure, "print", "nothing printed");
         break;
     }
     case Kind::CrossingOver: {
@@ -896,6 +984,11 @@ bool Monkey::Run(const Action& action, Failure& failure) {
             seen.savedBlocks += !record.isEmpty();
         }
     }
+    // Answers queued for dialogs that did not come (a button that was off) go.
+    FileDialog::setTestMode(false);
+    FileDialog::setTestMode(true);
+    PrintDialog::setTestMode(false);
+    PrintDialog::setTestMode(true);
     return Check(failure);
 }
 
@@ -917,19 +1010,103 @@ bool Monkey::Check(Failure& failure) {
         if (m.title.isEmpty() || m.text.isEmpty())
             return Fail(failure, "message", m.title + ": " + m.text);
     if (messagesKnown) {
+        // The Square tab in sight follows the calculation and may refuse its square (too
+        // large, or a traits file whose rules cannot be read for trait colours).
+        QList<MessageBox::Message> calculationMessages = messages;
+        if (shown && P<QTabWidget>("tabWidget")->currentWidget() == P<QWidget>("tab_Square")) {
+            GeneticSquare::Square square;
+            EngineMessage refusal;
+            if (!BuildSquare(square, &refusal) && refusal.id != MessageId::None) {
+                const MessageBox::Message squareMessage{refusal.title, refusal.text};
+                const int at = English() ? calculationMessages.indexOf(squareMessage)
+                                         : expectedMessages.size();
+                if (at >= 0 && at < calculationMessages.size())
+                    calculationMessages.removeAt(at);
+            }
+        }
         if (English()) {
             QStringList got, want;
-            for (const MessageBox::Message& m : messages)
+            for (const MessageBox::Message& m : calculationMessages)
                 got << m.title + ": " + m.text;
             for (const MessageBox::Message& m : expectedMessages)
                 want << m.title + ": " + m.text;
             if (got != want)
                 return Fail(failure, "messages", got.join(" | ").left(300) + " <> " + want.join(" | ").left(300));
-        } else if (messages.size() != expectedMessages.size()) {
-            return Fail(failure, "messages", QStringLiteral("%1 messages <> %2").arg(messages.size()).arg(expectedMessages.size()));
+        } else if (calculationMessages.size() != expectedMessages.size()) {
+            return Fail(failure, "messages",
+                        QStringLiteral("%1 messages <> %2").arg(calculationMessages.size()).arg(expectedMessages.size()));
         }
     }
-    return CheckPunnett(failure);
+    return CheckPunnett(failure) && CheckSquare(failure);
+}
+
+// The square the page shows: that of the last successful calculation in the colouring
+// chosen. False when there is none, or it is refused (`refusal`, when given, gets the message
+// the page shows then).
+bool Monkey::BuildSquare(GeneticSquare::Square& square, EngineMessage* refusal) const {
+    if (squareModels.isEmpty())
+        return false;
+    GeneticSquare::Options options;
+    const GeneticSquare::Coloring colorings[] = {GeneticSquare::Coloring::Phenotypes,
+                                                 GeneticSquare::Coloring::Genotypes,
+                                                 GeneticSquare::Coloring::TraitPhenotypes};
+    options.coloring = colorings[qBound(0, P<QComboBox>("comboBox_SquareColoring")->currentIndex(), 2)];
+    options.fromPhenotypes = squareFromPhenotypes;
+    options.unknownTrait = QCoreApplication::translate("PunnettSquareCalculator", "unknown");
+    QList<QStringList> names;
+    EngineMessage message;
+    if (options.coloring == GeneticSquare::Coloring::TraitPhenotypes &&
+        !Traits::BuildTraitTable(traitLines, options.traitTable, names, &message)) {
+        if (refusal)
+            *refusal = message;
+        return false;
+    }
+    return square.build(squareModels, options, refusal);
+}
+
+// The Square tab in sight shows the square of the last successful calculation: its legend is
+// the engine's, every cell counted once and the shares summing to 100 %.
+bool Monkey::CheckSquare(Failure& failure) {
+    auto* tabs = P<QTabWidget>("tabWidget");
+    if (tabs->currentWidget() != P<QWidget>("tab_Square"))
+        return true;
+    auto* legend = P<QTableWidget>("tableWidget_SquareLegend");
+    GeneticSquare::Square square;
+    const bool built = BuildSquare(square, nullptr);
+    const int classes = built && !square.isEmpty() ? square.legend().size() : 0;
+    const int listed = qMin(classes, 1000);
+    const int extra = built && square.classCount() > quint64(listed) ? 1 : 0;
+    if (legend->rowCount() != listed + extra)
+        return Fail(failure, "square", QStringLiteral("%1 legend rows <> %2 classes").arg(legend->rowCount()).arg(classes));
+    double percent = 0.0;
+    quint64 cells = 0;
+    for (int row = 0; row < listed; ++row) {
+        const GeneticSquare::SquareClass& entry = square.legend().at(row);
+        const QString name = legend->item(row, 1) ? legend->item(row, 1)->text() : QString();
+        const quint64 shownCells = legend->item(row, 2) ? legend->item(row, 2)->data(Qt::DisplayRole).toULongLong() : 0;
+        const double shownPercent = legend->item(row, 3) ? legend->item(row, 3)->data(Qt::DisplayRole).toDouble() : -1;
+        if (name != square.className(entry) || shownCells != entry.cells || shownPercent != entry.probability * 100.0)
+            return Fail(failure, "square", QStringLiteral("legend row %1: %2 %3 %4 <> %5 %6 %7")
+                                               .arg(row)
+                                               .arg(name)
+                                               .arg(shownCells)
+                                               .arg(shownPercent)
+                                               .arg(square.className(entry))
+                                               .arg(entry.cells)
+                                               .arg(entry.probability * 100.0));
+        percent += shownPercent;
+        cells += shownCells;
+    }
+    if (listed > 0 && extra == 0) {
+        if (std::fabs(percent - 100.0) > 1e-9)
+            return Fail(failure, "square", QStringLiteral("the legend sums to %1 %").arg(percent, 0, 'g', 17));
+        if (cells != square.rowCount() * square.columnCount())
+            return Fail(failure, "square", QStringLiteral("the legend counts %1 cells of %2")
+                                               .arg(cells)
+                                               .arg(square.rowCount() * square.columnCount()));
+        ++seen.legends;
+    }
+    return true;
 }
 
 bool Monkey::CheckPunnett(Failure& failure) {
@@ -1042,9 +1219,10 @@ void TestMonkey::randomUser() {
     }
     const Monkey::Seen& seen = monkey.seen;
     qInfo("%d actions of seed %u: %d calculations shown, %d refused, %d rows and %d simulated rows compared, "
-          "%d saved blocks, %d finds, %d cancels, %d page rebuilds, %d messages",
+          "%d saved blocks, %d finds, %d cancels, %d page rebuilds, %d messages, %d square legends, %d pictures",
           int(indices.size()), plan.seed, seen.shownCalculations, seen.refusals, seen.rowChecks,
-          seen.simulatedRowChecks, seen.savedBlocks, seen.finds, seen.cancels, seen.rebuilds, seen.messages);
+          seen.simulatedRowChecks, seen.savedBlocks, seen.finds, seen.cancels, seen.rebuilds, seen.messages,
+          seen.legends, seen.pictures);
 }
 
 QTEST_MAIN(TestMonkey)

@@ -12,6 +12,7 @@
 #include "ui_vexorapunnettsquarecalculator.h"
 #include "app/base/urlopener.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -70,6 +71,15 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     ui->actionCrossingOver_Map_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     ui->actionFruitFly_Sex_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
     ui->actionRecombination_Progeny_Calculator->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_4));
+    // The Calculators menu marks the calculator shown, as a choice of one.
+    calculatorActions = new QActionGroup(this);
+    calculatorActions->setObjectName(QStringLiteral("actionGroup_Calculators"));
+    calculatorActions->setExclusive(true);
+    for (QAction* calculator : {ui->actionPunnett_Square_Calculator, ui->actionCrossingOver_Map_Calculator,
+                                ui->actionFruitFly_Sex_Calculator, ui->actionRecombination_Progeny_Calculator}) {
+        calculator->setCheckable(true);
+        calculatorActions->addAction(calculator);
+    }
     // The mark shows the language the texts come in: Russian when its translation went in,
     // English for every other locale (en_US, de_DE, ...), whose texts are the untranslated ones.
     markLanguage(translated && language.startsWith(QLatin1String("ru")));
@@ -86,8 +96,8 @@ VexoraPunnettSquareCalculator::VexoraPunnettSquareCalculator(QWidget* parent)
     delete takeCentralWidget();
     createPages();
     createPageStack();
-    currentPage = PunnettPage;
     stackedWidget->setCurrentIndex(PunnettPage);
+    pageShown(PunnettPage);
 
     if (const QScreen* shown = screen())
         fitToScreen(shown->geometry(), shown->availableGeometry());
@@ -208,6 +218,8 @@ void VexoraPunnettSquareCalculator::createPageStack() {
     stackedWidget = new QStackedWidget(nullptr);
     for (QExtWidget* page : pages)
         stackedWidget->addWidget(page);
+    // Connected once the pages are in: adding the first one makes it current.
+    connect(stackedWidget, &QStackedWidget::currentChanged, this, &VexoraPunnettSquareCalculator::pageShown);
     if (scrollArea != nullptr)
         scrollArea->setWidget(stackedWidget);
     else
@@ -233,8 +245,31 @@ void VexoraPunnettSquareCalculator::closeEvent(QCloseEvent* event) {
 void VexoraPunnettSquareCalculator::showPage(StackedWidgetIndex index) {
     runGuarded(this, windowTitleText(), QStringLiteral("Unexpected error"), [&] {
         stackedWidget->setCurrentIndex(index);
-        currentPage = index;
+        pageShown(index);
     });
+}
+
+void VexoraPunnettSquareCalculator::pageShown(int index) {
+    if (index < 0 || index >= calculatorActions->actions().size())
+        return;
+    currentPage = index;
+    calculatorActions->actions().at(index)->setChecked(true);
+    //: The window title: %1 is the calculator shown.
+    setWindowTitle(tr("%1 - Vexora Punnett Square Calculator").arg(calculatorName(index)));
+}
+
+QString VexoraPunnettSquareCalculator::calculatorName(int index) {
+    switch (index) {
+    case PunnettPage:
+        return tr("Punnett Square Calculator");
+    case CrossingOverPage:
+        return tr("Crossing-Over Map Calculator");
+    case FruitFlySexPage:
+        return tr("Fruit Fly Sex Calculator");
+    case RecombinationProgenyPage:
+        return tr("Recombination Progeny Calculator");
+    }
+    return QString();
 }
 
 void VexoraPunnettSquareCalculator::PunnettSquareCalculatorShow() {
@@ -328,5 +363,8 @@ void VexoraPunnettSquareCalculator::Retranslate() {
     createPages();
     delete takePageStack(); // the old pages with it
     createPageStack();
-    stackedWidget->setCurrentIndex(currentPage);
+    const int shown = currentPage;
+    stackedWidget->setCurrentIndex(shown);
+    // The form's title came back with its texts; name the calculator again, in the new language.
+    pageShown(shown);
 }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 
+class QActionGroup;
 class QCloseEvent;
 class QExtWidget;
 class QScrollArea;
@@ -84,6 +85,11 @@ private:
     // Takes the stacked widget out of the window (or of its scroll area), for deleting.
     QStackedWidget* takePageStack();
     void showPage(StackedWidgetIndex index);
+    // Follows the page the stacked widget shows, however it came to show it: the current page
+    // index, the window title naming that calculator and its check mark in the menu.
+    void pageShown(int index);
+    // The name of a calculator in the window title, translated.
+    static QString calculatorName(int index);
     // Loads the translation file of `language` when it exists and installs the translator,
     // with Qt's own translation of its dialogs and buttons for that language. Returns whether
     // the program's translation is installed.
@@ -96,6 +102,7 @@ private:
     QStackedWidget* stackedWidget = nullptr;
     QList<QExtWidget*> pages;
     int currentPage = 0;
+    QActionGroup* calculatorActions = nullptr; // one calculator checked, the one shown
     QTranslator* translator = nullptr;
     QTranslator* qtTranslator = nullptr; // Qt's own texts (qtbase_LANGUAGE.qm)
     QScrollArea* scrollArea = nullptr;

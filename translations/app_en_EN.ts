@@ -130,5 +130,26 @@
         <source>&amp;Traits Phenotypes With Genotypes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 - Vexora Punnett Square Calculator</source>
+        <extracomment>The window title: %1 is the calculator shown.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punnett Square Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing-Over Map Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fruit Fly Sex Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recombination Progeny Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -130,5 +130,26 @@
         <source>&amp;Traits Phenotypes With Genotypes</source>
         <translation>Фенотипы &amp;признаков с генотипами</translation>
     </message>
+    <message>
+        <source>%1 - Vexora Punnett Square Calculator</source>
+        <extracomment>The window title: %1 is the calculator shown.</extracomment>
+        <translation>%1 - Калькулятор решётки Пеннета Vexora</translation>
+    </message>
+    <message>
+        <source>Punnett Square Calculator</source>
+        <translation>Калькулятор решётки Пеннета</translation>
+    </message>
+    <message>
+        <source>Crossing-Over Map Calculator</source>
+        <translation>Калькулятор карты кроссинговера</translation>
+    </message>
+    <message>
+        <source>Fruit Fly Sex Calculator</source>
+        <translation>Калькулятор пола дрозофилы</translation>
+    </message>
+    <message>
+        <source>Recombination Progeny Calculator</source>
+        <translation>Калькулятор рекомбинантного потомства</translation>
+    </message>
 </context>
 </TS>

@@ -228,7 +228,7 @@ private slots:
         TestSeams seams;
         VexoraPunnettSquareCalculator window;
         window.fitToScreen(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040));
-        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+        QCOMPARE(window.windowTitle(), QString("Punnett Square Calculator - Vexora Punnett Square Calculator"));
         QCOMPARE(window.size(), QSize(897, 590));
         QCOMPARE(window.minimumSize(), QSize(897, 590));
         QVERIFY(!window.findChild<QStatusBar*>());
@@ -253,7 +253,8 @@ private slots:
                  QStringList({"actionTutorial", "actionLumerant_Home_Page", "actionSend_E_mail_to_Support",
                               "-", "actionAbout", "-"}));
 
-        // Every icon resource is compiled in; the checkable actions have no icon. The standard
+        // Every icon resource is compiled in; the checkable options have no icon, the calculators
+        // (checkable too, one of them checked) have theirs. The standard
         // actions have the standard keys, the calculators Ctrl and their digit; no other has one.
         const QMap<QString, QString> keys{{"actionFileSave", "Ctrl+S"},
                                           {"actionFileSave_As", "Ctrl+Shift+S"},
@@ -268,7 +269,8 @@ private slots:
             if (a->isSeparator() || a->menu() || a->objectName().isEmpty() || a->parent() != &window)
                 continue;
             QCOMPARE(a->shortcut().toString(QKeySequence::PortableText), keys.value(a->objectName()));
-            QCOMPARE(a->icon().isNull(), a->isCheckable());
+            const bool calculator = entries(window.findChild<QMenu*>("menuCalculators")).contains(a->objectName());
+            QCOMPARE(a->icon().isNull(), a->isCheckable() && !calculator);
         }
         for (const char* image : {"paste.png", "erase.png", "VexoraPunnettSquareCalculator256.png"})
             QVERIFY(QFileInfo::exists(QStringLiteral(":/images/") + image));
@@ -305,6 +307,60 @@ private slots:
         QCOMPARE(window.currentPageIndex(), index);
     }
 
+    // The title names the calculator shown and the Calculators menu checks it alone, however
+    // the page came: its menu entry, Ctrl and its digit, the page stack itself, or a language
+    // switch that rebuilds the pages on it.
+    void titleAndCheckMarkFollowThePage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("index");
+        for (const QString& language : {QString("en_EN"), QString("ru_RU")}) {
+            const QString prefix = language.left(2) + ", ";
+            QTest::newRow(qPrintable(prefix + "menu")) << language << "menu" << 1;
+            QTest::newRow(qPrintable(prefix + "keys")) << language << "keys" << 2;
+            QTest::newRow(qPrintable(prefix + "keys, back to the first")) << language << "keys" << 0;
+            QTest::newRow(qPrintable(prefix + "stack")) << language << "stack" << 2;
+            QTest::newRow(qPrintable(prefix + "language switch")) << language << "language" << 1;
+        }
+    }
+    void titleAndCheckMarkFollowThePage() {
+        QFETCH(QString, language);
+        QFETCH(QString, way);
+        QFETCH(int, index);
+        TestSeams seams;
+        const bool russian = language == "ru_RU";
+        // A language switch comes from the other language to this one.
+        setStored("punnett/Language", way == "language" ? (russian ? "en_EN" : "ru_RU") : language);
+        VexoraPunnettSquareCalculator window;
+        const char* calculators[] = {"actionPunnett_Square_Calculator", "actionCrossingOver_Map_Calculator",
+                                     "actionFruitFly_Sex_Calculator", "actionRecombination_Progeny_Calculator"};
+        activate(window);
+        QTest::keyClick(&window, Qt::Key_4, Qt::ControlModifier); // away from the first page
+        if (way == "menu") {
+            action(&window, calculators[index])->trigger();
+        } else if (way == "keys") {
+            QTest::keyClick(&window, Qt::Key(Qt::Key_1 + index), Qt::ControlModifier);
+        } else if (way == "stack") {
+            window.pageStack()->setCurrentIndex(index);
+        } else {
+            action(&window, calculators[index])->trigger();
+            action(&window, russian ? "actionRussian" : "actionEnglish")->trigger();
+        }
+        QCOMPARE(window.pageStack()->currentIndex(), index);
+        QCOMPARE(window.currentPageIndex(), index);
+        const QStringList english{"Punnett Square Calculator", "Crossing-Over Map Calculator",
+                                  "Fruit Fly Sex Calculator", "Recombination Progeny Calculator"};
+        const QStringList inRussian{"Калькулятор решётки Пеннета", "Калькулятор карты кроссинговера",
+                                    "Калькулятор пола дрозофилы", "Калькулятор рекомбинантного потомства"};
+        QCOMPARE(window.windowTitle(), russian ? inRussian[index] + " - Калькулятор решётки Пеннета Vexora"
+                                              : english[index] + " - Vexora Punnett Square Calculator");
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(action(&window, calculators[i])->isChecked(), i == index);
+        // Choosing the calculator shown again leaves it checked.
+        action(&window, calculators[index])->trigger();
+        QVERIFY(action(&window, calculators[index])->isChecked());
+    }
+
     void defaultsWithoutStoredSettings() {
         TestSeams seams;
         const QString system = QLocale::system().name();
@@ -317,7 +373,7 @@ private slots:
         QVERIFY(action(&window, "actionQhc")->isChecked());
         QVERIFY(!action(&window, "actionChm")->isChecked());
         QVERIFY(!action(&window, "actionTraits_Phenotypes_With_Genotypes")->isChecked());
-        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+        QCOMPARE(window.windowTitle(), QString("Punnett Square Calculator - Vexora Punnett Square Calculator"));
     }
 
     // Runs for real under the test_mainwindow_russian_system entry (system locale ru_RU).
@@ -444,6 +500,7 @@ private slots:
         // A new window starts in the stored language.
         {
             VexoraPunnettSquareCalculator second;
+            action(&second, "actionFruitFly_Sex_Calculator")->trigger();
             QCOMPARE(second.windowTitle(), russianTitle);
             QVERIFY(action(&second, "actionRussian")->isChecked());
         }
@@ -453,7 +510,7 @@ private slots:
         QCOMPARE(storedValue("punnett/Language"), QString("en_EN"));
         QVERIFY(action(&window, "actionEnglish")->isChecked());
         QVERIFY(!action(&window, "actionRussian")->isChecked());
-        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+        QCOMPARE(window.windowTitle(), QString("Recombination Progeny Calculator - Vexora Punnett Square Calculator"));
         QCOMPARE(plain(action(&window, "actionExit")->text()), QString("Exit"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
         QCOMPARE(window.pageStack()->currentIndex(), 3);
@@ -461,11 +518,12 @@ private slots:
                  QString("Calculate"));
 
         // Russian twice in a row: still translated, and removing it once is enough for English.
+        action(&window, "actionFruitFly_Sex_Calculator")->trigger();
         action(&window, "actionRussian")->trigger();
         action(&window, "actionRussian")->trigger();
         QCOMPARE(window.windowTitle(), russianTitle);
         action(&window, "actionEnglish")->trigger();
-        QCOMPARE(window.windowTitle(), QString("Vexora Punnett Square Calculator Professional"));
+        QCOMPARE(window.windowTitle(), QString("Fruit Fly Sex Calculator - Vexora Punnett Square Calculator"));
     }
 
     // The old Punnett page is dropped without writing its options; the new one reads the store,

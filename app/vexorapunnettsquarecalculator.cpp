@@ -129,10 +129,14 @@ VexoraPunnettSquareCalculator::~VexoraPunnettSquareCalculator() {
     delete ui;
 }
 
+QList<int> VexoraPunnettSquareCalculator::iconSizes() {
+    return {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512};
+}
+
 QIcon VexoraPunnettSquareCalculator::applicationIcon() {
     registerResources();
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 256})
+    for (int size : iconSizes())
         icon.addFile(QStringLiteral(":/images/VexoraPunnettSquareCalculator%1.png").arg(size),
                      QSize(size, size), QIcon::Normal, QIcon::Off);
     return icon;

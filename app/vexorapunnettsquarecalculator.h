@@ -32,8 +32,10 @@ public:
     explicit VexoraPunnettSquareCalculator(QWidget* parent = nullptr);
     ~VexoraPunnettSquareCalculator() override;
 
-    // The application icon in its five sizes.
+    // The application icon at every size of the icon theme, each drawn for its size (the
+    // smallest from a drawing of their own), so that no size is scaled from another.
     static QIcon applicationIcon();
+    static QList<int> iconSizes();
 
     // Where the window opens on a screen, and how large: centred on the whole screen, moved up
     // and left by the full width and height the task bar takes (integer halving truncates

@@ -46,6 +46,10 @@ for size in 16 22 24 32 36 48 64 72 96 128 192 256 512; do
     has "/usr/share/icons/hicolor/${size}x${size}/apps/vexora-punnett-square-calculator.png"
 done
 has "/usr/share/icons/hicolor/scalable/apps/vexora-punnett-square-calculator.svg"
+for size in 16 22 24; do
+    has "/usr/share/icons/hicolor/${size}x${size}/apps/vexora-punnett-square-calculator.svg"
+done
+has "/usr/share/icons/hicolor/symbolic/apps/vexora-punnett-square-calculator-symbolic.svg"
 has "/usr/share/metainfo/org.example.vexora_punnett.calculator.metainfo.xml"
 has "/usr/share/man/man1/punnett.1.gz"
 has "/usr/share/man/man1/vexora-punnett-square-calculator.1.gz"

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -274,7 +275,16 @@ private slots:
         }
         for (const char* image : {"paste.png", "erase.png", "VexoraPunnettSquareCalculator256.png"})
             QVERIFY(QFileInfo::exists(QStringLiteral(":/images/") + image));
-        QCOMPARE(VexoraPunnettSquareCalculator::applicationIcon().availableSizes().size(), 5);
+        // The window icon has a picture for every size of the icon theme, none scaled from another.
+        const QIcon icon = VexoraPunnettSquareCalculator::applicationIcon();
+        QList<QSize> sizes;
+        for (int size : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512}) {
+            sizes << QSize(size, size);
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     QImage(QStringLiteral(":/images/VexoraPunnettSquareCalculator%1.png").arg(size))
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+        QCOMPARE(icon.availableSizes(), sizes);
 
         const auto pages = window.pageList();
         QCOMPARE(pages.size(), 4);

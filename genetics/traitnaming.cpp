@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace Traits {
@@ -529,8 +530,16 @@ struct TraitRuleSet::CrossNamer::State {
     std::vector<int> firstBlockOf;
     std::vector<Compiled::Outcome> outcomes;
     bool started = false;
+    // Naming by classes: per block, the groups it decides, the class of each entry and the
+    // outcomes of those groups per class (class after class).
+    bool byClasses = false;
+    std::vector<std::vector<int>> groupsOfBlock;
+    std::vector<std::vector<quint32>> classOf;
+    std::vector<quint32> classCount;
+    std::vector<std::vector<Compiled::Outcome>> classOutcomes;
 
     explicit State(Compiled& compiled) : c(compiled) {}
+    void PrepareClasses(const std::vector<quint64>& blockTokens);
     quint64* FoldAt(int k) { return folds.data() + size_t(k) * size_t(c.stride); }
 };
 
@@ -566,6 +575,61 @@ TraitRuleSet::CrossNamer::CrossNamer(TraitRuleSet& rules, const QVector<QVector<
     }
     std::stable_sort(s.groupsByFirstBlock.begin(), s.groupsByFirstBlock.end(),
                      [&s](int a, int b) { return s.firstBlockOf[size_t(a)] < s.firstBlockOf[size_t(b)]; });
+    s.PrepareClasses(blockTokens);
+}
+
+void TraitRuleSet::CrossNamer::State::PrepareClasses(const std::vector<quint64>& blockTokens) {
+    const int groupCount = int(outcomes.size());
+    if (blocks == 0 || c.lastGroupWild)
+        return;
+    // Each group goes with the one block that holds its tokens (the first block when none
+    // does: its outcome is then the same for every result).
+    groupsOfBlock.assign(size_t(blocks), {});
+    for (int g = 0; g < groupCount; ++g) {
+        int holders = 0;
+        for (int k = 0; k < blocks; ++k) {
+            for (int w = 0; w < c.words; ++w) {
+                if (blockTokens[size_t(k) * size_t(c.words) + size_t(w)] &
+                    c.groupTokens[size_t(g) * size_t(c.words) + size_t(w)]) {
+                    ++holders;
+                    break;
+                }
+            }
+        }
+        if (holders > 1)
+            return;
+        const int block = firstBlockOf[size_t(g)] < blocks ? firstBlockOf[size_t(g)] : 0;
+        groupsOfBlock[size_t(block)].push_back(g);
+    }
+    // The tokens of a block's groups are in no other block's lists, so the fold of one entry
+    // alone answers those groups as the fold of a whole result does: the same presence, the
+    // same occurrences, and the same running counts past 1 (the other lists add nothing).
+    classOf.assign(size_t(blocks), {});
+    classCount.assign(size_t(blocks), 0);
+    classOutcomes.assign(size_t(blocks), {});
+    std::vector<quint64> empty(size_t(c.stride)), fold(size_t(c.stride));
+    c.Empty(empty.data());
+    for (int k = 0; k < blocks; ++k) {
+        const std::vector<int>& groups = groupsOfBlock[size_t(k)];
+        std::map<std::vector<int>, quint32> classes;
+        std::vector<int> key(groups.size() * 3);
+        for (const Compiled::ListFacts& entry : facts[size_t(k)]) {
+            c.FoldIn(empty.data(), entry, fold.data());
+            std::vector<Compiled::Outcome> piece;
+            for (size_t i = 0; i < groups.size(); ++i) {
+                piece.push_back(c.Evaluate(groups[i], fold.data(), groups[i] == groupCount - 1, false));
+                key[3 * i] = piece.back().trait;
+                key[3 * i + 1] = piece.back().overriding ? 1 : 0;
+                key[3 * i + 2] = piece.back().sum;
+            }
+            const auto known = classes.emplace(key, quint32(classes.size()));
+            if (known.second)
+                classOutcomes[size_t(k)].insert(classOutcomes[size_t(k)].end(), piece.begin(), piece.end());
+            classOf[size_t(k)].push_back(known.first->second);
+        }
+        classCount[size_t(k)] = quint32(classes.size());
+    }
+    byClasses = true;
 }
 
 TraitRuleSet::CrossNamer::~CrossNamer() = default;
@@ -590,6 +654,29 @@ void TraitRuleSet::CrossNamer::NamesOf(const quint32* digits, int changed, NameI
             s.outcomes[size_t(g)] = c.Evaluate(g, top, g == groupCount - 1, false);
     }
     c.Combine(s.outcomes.data(), top, ids);
+}
+
+bool TraitRuleSet::CrossNamer::NamedByClasses() const {
+    return state->byClasses;
+}
+
+quint32 TraitRuleSet::CrossNamer::ClassCount(int block) const {
+    return state->classCount.at(size_t(block));
+}
+
+const quint32* TraitRuleSet::CrossNamer::ClassesOf(int block) const {
+    return state->classOf.at(size_t(block)).data();
+}
+
+void TraitRuleSet::CrossNamer::NamesOfClasses(const quint32* classes, NameIds& ids) {
+    State& s = *state;
+    for (int k = 0; k < s.blocks; ++k) {
+        const std::vector<int>& groups = s.groupsOfBlock[size_t(k)];
+        const Compiled::Outcome* piece = s.classOutcomes[size_t(k)].data() + size_t(classes[k]) * groups.size();
+        for (size_t i = 0; i < groups.size(); ++i)
+            s.outcomes[size_t(groups[i])] = piece[i];
+    }
+    s.c.Combine(s.outcomes.data(), nullptr, ids);
 }
 
 const QString& TraitRuleSet::Text(int id) const {

@@ -90,6 +90,21 @@ public:
         // give the last block.
         void NamesOf(const quint32* digits, int changed, NameIds& ids);
 
+        // Whether the names of a result follow from one class per block. That is so when
+        // every gene group reads tokens that at most one block holds and the last group has
+        // no wild-type rule (which asks every block): a group's outcome is then decided by
+        // its block's entry alone, and the entries of a block that decide its groups alike
+        // share a class. The classes of a block are numbered from 0 in the order of its
+        // entries.
+        bool NamedByClasses() const;
+        quint32 ClassCount(int block) const;
+        // The class of each entry of `block`, in the order of its entries.
+        const quint32* ClassesOf(int block) const;
+        // The names of a result whose blocks' entries are of `classes` (one per block), when
+        // NamedByClasses(): the same as NamesOf gives for any result with entries of those
+        // classes.
+        void NamesOfClasses(const quint32* classes, NameIds& ids);
+
     private:
         struct State;
         std::unique_ptr<State> state;

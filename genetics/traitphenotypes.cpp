@@ -145,6 +145,10 @@ private:
 // Steps between two calls of the naming progress.
 constexpr quint64 ProgressStep = 1u << 16;
 
+// The largest table of phenotypes by combination of classes (4 bytes an entry); past it each
+// result is named from its classes.
+constexpr quint64 MaxCombinationTable = quint64(1) << 22;
+
 } // namespace
 
 int CrossTraitPhenotypes::PositionOf(const QStringList& names) const {
@@ -194,6 +198,32 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& mode
         TraitRuleSet::CrossNamer namer(rules, blocks);
         blocks.clear();
 
+        // When each block's entries fall into classes that decide the names, a result's
+        // phenotype is that of its combination of classes: named once per combination met
+        // and looked up in a table by the combination's number after that.
+        const bool byClasses = namer.NamedByClasses();
+        std::vector<const quint32*> classOf(static_cast<size_t>(modelCount));
+        std::vector<quint64> classWeights(static_cast<size_t>(modelCount));
+        quint64 combinations = 1;
+        if (byClasses) {
+            for (int k = 0; k < modelCount; ++k) {
+                classOf[size_t(k)] = namer.ClassesOf(k);
+                classWeights[size_t(k)] = combinations;
+                combinations *= namer.ClassCount(k);
+            }
+        }
+        std::vector<qint32> phenotypeOfCombination(byClasses && combinations <= MaxCombinationTable
+                                                       ? static_cast<size_t>(combinations)
+                                                       : 0,
+                                                   -1);
+        const bool tabled = !phenotypeOfCombination.empty();
+        // combinationFrom[k]: the part of the combination's number from blocks k onwards.
+        std::vector<quint64> combinationFrom(static_cast<size_t>(modelCount) + 1, 0);
+        std::vector<quint32> classes(static_cast<size_t>(modelCount));
+        std::vector<const double*> frequencyOf(static_cast<size_t>(modelCount));
+        for (int k = 0; k < modelCount; ++k)
+            frequencyOf[size_t(k)] = frequencies[size_t(k)].data();
+
         // The walk, from the highest index down (every digit at its highest, the first model
         // counting down fastest): the phenotype of each result.
         PhenotypesByNames byNames;
@@ -210,13 +240,33 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& mode
         for (quint64 walked = 0; walked < count; ++walked) {
             double probability = 1.0;
             for (int k = 0; k < modelCount; ++k)
-                probability *= frequencies[size_t(k)][digits[size_t(k)]];
-            namer.NamesOf(digits.data(), changed, ids);
-            bool added = false;
-            const int phenotype = byNames.FindOrAdd(ids, added);
-            if (added) {
-                probabilities.push_back(0.0);
-                sizes.push_back(0);
+                probability *= frequencyOf[size_t(k)][digits[size_t(k)]];
+            int phenotype = -1;
+            bool named = false;
+            if (byClasses) {
+                for (int k = changed; k >= 0; --k) {
+                    classes[size_t(k)] = classOf[size_t(k)][digits[size_t(k)]];
+                    combinationFrom[size_t(k)] = combinationFrom[size_t(k) + 1] + classes[size_t(k)] * classWeights[size_t(k)];
+                }
+                if (tabled)
+                    phenotype = phenotypeOfCombination[size_t(combinationFrom[0])];
+                if (phenotype < 0) {
+                    namer.NamesOfClasses(classes.data(), ids);
+                    named = true;
+                }
+            } else {
+                namer.NamesOf(digits.data(), changed, ids);
+                named = true;
+            }
+            if (named) {
+                bool added = false;
+                phenotype = byNames.FindOrAdd(ids, added);
+                if (added) {
+                    probabilities.push_back(0.0);
+                    sizes.push_back(0);
+                }
+                if (tabled)
+                    phenotypeOfCombination[size_t(combinationFrom[0])] = phenotype;
             }
             probabilities[size_t(phenotype)] += probability;
             ++sizes[size_t(phenotype)];
@@ -233,16 +283,43 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& mode
             if (progress && (walked + 1) % ProgressStep == 0)
                 progress(walked + 1, count);
         }
+        phenotypeOfCombination = std::vector<qint32>();
 
         // The phenotypes in the order of their names, each with its results in walk order.
+        // Names compare as lists of texts; each distinct text is ranked once, so that two
+        // phenotypes compare by the ranks of their texts.
         const int phenotypeCount = byNames.Count();
-        QVector<QStringList> names(phenotypeCount);
-        std::vector<int> order(static_cast<size_t>(phenotypeCount));
+        std::vector<TraitRuleSet::NameIds> idsOf(static_cast<size_t>(phenotypeCount));
+        std::vector<int> rankOf;
         for (int p = 0; p < phenotypeCount; ++p) {
-            names[p] = rules.Texts(byNames.IdsOf(p));
-            order[size_t(p)] = p;
+            idsOf[size_t(p)] = byNames.IdsOf(p);
+            for (int id : idsOf[size_t(p)]) {
+                if (size_t(id) >= rankOf.size())
+                    rankOf.resize(size_t(id) + 1, -1);
+                rankOf[size_t(id)] = 0;
+            }
         }
-        std::sort(order.begin(), order.end(), [&names](int a, int b) { return names[a] < names[b]; });
+        std::vector<int> used;
+        for (size_t id = 0; id < rankOf.size(); ++id) {
+            if (rankOf[id] == 0)
+                used.push_back(int(id));
+        }
+        std::sort(used.begin(), used.end(), [&rules](int a, int b) { return rules.Text(a) < rules.Text(b); });
+        for (size_t r = 0; r < used.size(); ++r)
+            rankOf[size_t(used[r])] = int(r);
+        std::vector<int> order(static_cast<size_t>(phenotypeCount));
+        for (int p = 0; p < phenotypeCount; ++p)
+            order[size_t(p)] = p;
+        std::sort(order.begin(), order.end(), [&idsOf, &rankOf](int a, int b) {
+            const TraitRuleSet::NameIds& x = idsOf[size_t(a)];
+            const TraitRuleSet::NameIds& y = idsOf[size_t(b)];
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [&rankOf](int i, int j) {
+                return rankOf[size_t(i)] < rankOf[size_t(j)];
+            });
+        });
+        QVector<QStringList> names(phenotypeCount);
+        for (int p = 0; p < phenotypeCount; ++p)
+            names[p] = rules.Texts(idsOf[size_t(p)]);
         std::vector<quint32> positionOf(static_cast<size_t>(phenotypeCount));
         phenotypes.offsets.resize(phenotypeCount + 1);
         quint32 offset = 0;

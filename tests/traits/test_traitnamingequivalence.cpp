@@ -188,6 +188,8 @@ private slots:
     void exampleFiles();
     void randomCrossesAndTraitsFiles_data();
     void randomCrossesAndTraitsFiles();
+    void groupsDecidedByOneBlock_data();
+    void groupsDecidedByOneBlock();
     void randomResultsOneByOne();
     void refusesTooManyAsBefore();
     void cancelledNamingLeavesNothing();
@@ -269,6 +271,60 @@ void TestTraitNamingEquivalence::randomCrossesAndTraitsFiles() {
         ++named;
     }
     QVERIFY(named > 40);
+}
+
+// Traits files whose groups each read one block are named from classes of the blocks'
+// entries; a group reading several blocks, or a wild-type rule in the last group, keeps the
+// naming of whole results. Either way the names are those of the straightforward naming.
+void TestTraitNamingEquivalence::groupsDecidedByOneBlock_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("traits"); // rule lines, "/" between them, "//" between groups
+    QTest::addColumn<bool>("byClasses");
+    QTest::newRow("dominant and recessive per gene")
+        << "AaBbCcDd" << "AaBbCcDd" << "A:dominant A / a a:recessive A // B:dominant B / b b:recessive B // "
+                                       "C:dominant C / c c:recessive C // D:dominant D / d d:recessive D"
+        << true;
+    QTest::newRow("a name shared by neighbouring groups, an overriding name, sums")
+        << "AaBbCcDd" << "aabbCcDd" << "A:red // B:red // c c:!dwarf / C:tall // d:2.5 / D:1 / *:0.5" << true;
+    QTest::newRow("groups of tokens no block holds, rules without alleles")
+        << "AaBb" << "AaBb" << "Z:never / *:always // :5 // A:x / :y // b b:z" << true;
+    QTest::newRow("linked genes, a sex-linked gene and a polyploid block")
+        << "(A%10%B)(ab)X(C)X(c)&DDdd&" << "(ab)(ab)X(C)Y(-)&Dddd&"
+        << "A:a1 // b:b2 / B:b1 // c:c2 / C:c1 // d d d:triple / d d:double / D:dominant D" << true;
+    QTest::newRow("a group reading two blocks") << "AaBb" << "AaBb" << "A B:both / a:one // b b:z" << false;
+    QTest::newRow("a wild-type rule in the last group")
+        << "AaX(+)X(w)" << "AaX(w)Y(-)" << "A:x // w:white / +:red" << false;
+}
+
+void TestTraitNamingEquivalence::groupsDecidedByOneBlock() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, traits);
+    QFETCH(bool, byClasses);
+    const GeneticModels models = Models(first, second);
+    QVERIFY(!models.isEmpty());
+    QStringList lines;
+    for (const QString& group : traits.split(QStringLiteral(" // "))) {
+        for (const QString& line : group.split(QStringLiteral(" / ")))
+            lines << line.trimmed();
+        lines << QString();
+    }
+    TraitTable table;
+    QList<QStringList> namesPerGene;
+    QVERIFY(BuildTraitTable(lines, table, namesPerGene));
+    for (int category : {int(Genotypes), int(Phenotypes)}) {
+        QVector<QVector<QStringList>> blocks;
+        for (const auto& model : models) {
+            blocks.append(QVector<QStringList>());
+            for (const PartsEntry& entry : model->PartsList(category))
+                blocks.last().append(entry.parts);
+        }
+        TraitRuleSet rules(table);
+        TraitRuleSet::CrossNamer namer(rules, blocks);
+        QCOMPARE(namer.NamedByClasses(), byClasses);
+        QVERIFY(SameNaming(table, models, category, first + " x " + second));
+    }
 }
 
 // Results made of random parts lists (tokens repeated, lists empty, no lists at all), named

@@ -10,13 +10,13 @@ namespace Cli {
 
 const QVector<CommandEntry>& commands() {
     static const QVector<CommandEntry> all{
-        {"cross", runCross, crossHelp},
-        {"find", runFind, findHelp},
-        {"map", runMap, mapHelp},
-        {"sex", runSex, sexHelp},
-        {"progeny", runProgeny, progenyHelp},
-        {"square", runSquare, squareHelp},
-        {"test", runTest, testHelp},
+        {"cross", runCross, crossHelp, readCrossOptions},
+        {"find", runFind, findHelp, readFindOptions},
+        {"map", runMap, mapHelp, readMapOptions},
+        {"sex", runSex, sexHelp, readSexOptions},
+        {"progeny", runProgeny, progenyHelp, readProgenyOptions},
+        {"square", runSquare, squareHelp, readSquareOptions},
+        {"test", runTest, testHelp, readTestOptions},
     };
     return all;
 }

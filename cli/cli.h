@@ -47,11 +47,24 @@ QString progenyHelp();
 QString testHelp();
 QString squareHelp();
 
+// Each command's table of options alone: reads `args` into settings that are then dropped
+// (nothing is calculated, no file is opened). -1 when they read, with the plain words in
+// `words`; else the command's exit status, 0 after --help (the usage on `out`) or 2 after a
+// usage error (on `err`).
+int readCrossOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+int readFindOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+int readMapOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+int readSexOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+int readProgenyOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+int readTestOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+int readSquareOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
+
 // The commands, in the order `punnett --help` lists them. A new command is one row here.
 struct CommandEntry {
     const char* name;
     int (*run)(const QStringList& args, QTextStream& out, QTextStream& err);
     QString (*help)();
+    int (*readOptions)(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err);
 };
 const QVector<CommandEntry>& commands();
 

@@ -366,6 +366,19 @@ QString findHelp() { return usageText(findCommand, findOptions()); }
 QString testUsage() { return QString::fromUtf8(testCommand.synopsis); }
 QString testHelp() { return usageText(testCommand, testOptions()); }
 
+int readCrossOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    Options options;
+    return parseOptions(crossCommand, crossOptions(), args, options, words, out, err);
+}
+int readFindOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    Options options;
+    return parseOptions(findCommand, findOptions(), args, options, words, out, err);
+}
+int readTestOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    Options options;
+    return parseOptions(testCommand, testOptions(), args, options, words, out, err);
+}
+
 int runCross(const QStringList& args, QTextStream& out, QTextStream& err) {
     Options options;
     const int parsed = Parse(QStringLiteral("cross"), args, options, out, err);

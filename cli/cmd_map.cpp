@@ -64,6 +64,11 @@ int usageError(QTextStream& err, const QString& problem) { return Cli::usageErro
 QString mapUsage() { return QString::fromUtf8(mapCommand.synopsis); }
 QString mapHelp() { return usageText(mapCommand, mapOptions()); }
 
+int readMapOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    MapOptions options;
+    return parseOptions(mapCommand, mapOptions(), args, options, words, out, err);
+}
+
 int runMap(const QStringList& args, QTextStream& out, QTextStream& err) {
     MapOptions options;
     QStringList words;

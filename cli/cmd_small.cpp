@@ -100,6 +100,15 @@ QString sexHelp() { return usageText(sexCommand, sexOptions()); }
 QString progenyUsage() { return QString::fromUtf8(progenyCommand.synopsis); }
 QString progenyHelp() { return usageText(progenyCommand, progenyOptions()); }
 
+int readSexOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    SexOptions options;
+    return parseOptions(sexCommand, sexOptions(), args, options, words, out, err);
+}
+int readProgenyOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    ProgenyOptions options;
+    return parseOptions(progenyCommand, progenyOptions(), args, options, words, out, err);
+}
+
 int runSex(const QStringList& args, QTextStream& out, QTextStream& err) {
     SexOptions options;
     QStringList words;

@@ -154,6 +154,11 @@ QString squareHelp() {
     return usageText(squareCommand, squareOptions());
 }
 
+int readSquareOptions(const QStringList& args, QStringList& words, QTextStream& out, QTextStream& err) {
+    SquareSettings settings;
+    return parseOptions(squareCommand, squareOptions(), args, settings, words, out, err);
+}
+
 bool squareDrawsPicture(const QStringList& args) {
     SquareSettings settings;
     QStringList parents;

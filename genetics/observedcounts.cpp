@@ -76,6 +76,23 @@ bool NamesClasses(const QString& text) {
     return text.contains(QLatin1Char('\t'));
 }
 
+bool ReadPastedCounts(const QString& text, const QVector<ExpectedClass>& classes, QVector<qint64>& observed,
+                      Problem& problem) {
+    if (NamesClasses(text)) {
+        QVector<NamedCount> named;
+        return ParseCountLines(text, named, problem) && MatchCounts(classes, named, observed, problem);
+    }
+    QVector<qint64> counts;
+    if (!ParseCountColumn(text, counts, problem))
+        return false;
+    if (counts.size() != classes.size()) {
+        problem = {ProblemKind::CountsForClasses, QString::number(counts.size()), QString::number(classes.size())};
+        return false;
+    }
+    observed = counts;
+    return true;
+}
+
 bool ParseObservedOption(const QString& value, QVector<NamedCount>& counts, Problem& problem) {
     if (!value.startsWith(QLatin1Char('@')))
         return ParseCountList(value, counts, problem);

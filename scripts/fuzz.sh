@@ -14,7 +14,7 @@ BUILD=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_BUILD_FUZZ=ON >/dev/null
 cmake --build "$BUILD" -j "$(nproc)"
 status=0
-for target in fuzz_genotype fuzz_traits fuzz_cli fuzz_observed; do
+for target in fuzz_genotype fuzz_traits fuzz_cli fuzz_observed fuzz_pasted fuzz_options; do
     name=${target#fuzz_}
     work="$BUILD/corpus-$name"
     runs=$RUNS

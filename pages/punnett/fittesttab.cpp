@@ -319,25 +319,9 @@ void FitTestTab::Paste() {
     const QString text = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
     GoodnessOfFit::Problem problem;
     QVector<qint64> counts;
-    if (GoodnessOfFit::NamesClasses(text)) {
-        QVector<GoodnessOfFit::NamedCount> named;
-        if (!GoodnessOfFit::ParseCountLines(text, named, problem) ||
-            !GoodnessOfFit::MatchCounts(expected.classes, named, counts, problem)) {
-            MessageBox::warning(page, title(), Translated(problem));
-            return;
-        }
-    } else {
-        if (!GoodnessOfFit::ParseCountColumn(text, counts, problem)) {
-            MessageBox::warning(page, title(), Translated(problem));
-            return;
-        }
-        if (counts.size() != expected.classes.size()) {
-            MessageBox::warning(page, title(),
-                                Translated({GoodnessOfFit::ProblemKind::CountsForClasses,
-                                            QString::number(counts.size()),
-                                            QString::number(expected.classes.size())}));
-            return;
-        }
+    if (!GoodnessOfFit::ReadPastedCounts(text, expected.classes, counts, problem)) {
+        MessageBox::warning(page, title(), Translated(problem));
+        return;
     }
     SetObserved(counts);
 }

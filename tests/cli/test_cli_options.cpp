@@ -182,6 +182,41 @@ private slots:
             if (arguments.first() == QLatin1String(command.name))
                 QVERIFY2(run.err.endsWith("Usage: " + command.synopsis()), qPrintable(run.err));
     }
+
+    // Each command's table read alone answers --help and usage errors word for word as the
+    // command does, and lets a command's own arguments through without writing anything.
+    void tableAloneReadsAsTheCommand_data() {
+        QTest::addColumn<QStringList>("arguments");
+        for (const Command& command : commands) {
+            QTest::addRow("%s", command.name) << command.runs;
+            QTest::addRow("%s --help", command.name) << command.runs + QStringList{"--help"};
+            QTest::addRow("%s unknown option", command.name) << command.runs + QStringList{"--colour"};
+            QTest::addRow("%s help with a value", command.name) << command.runs + QStringList{"--help=1"};
+        }
+    }
+    void tableAloneReadsAsTheCommand() {
+        QFETCH(QStringList, arguments);
+        const Cli::CommandEntry* entry = nullptr;
+        for (const Cli::CommandEntry& command : Cli::commands())
+            if (arguments.first() == QLatin1String(command.name))
+                entry = &command;
+        QVERIFY(entry != nullptr);
+        PunnettRun read;
+        QStringList words;
+        {
+            QTextStream out(&read.out), err(&read.err);
+            read.status = entry->readOptions(arguments.mid(1), words, out, err);
+        }
+        const PunnettRun run = RunPunnett(arguments);
+        if (read.status < 0) {
+            QCOMPARE(run.status, 0);
+            QCOMPARE(read.out + read.err, QString());
+            return;
+        }
+        QCOMPARE(read.status, run.status);
+        QCOMPARE(read.out, run.out);
+        QCOMPARE(read.err, run.err);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCliOptions)

@@ -92,6 +92,8 @@ private slots:
     void countLists_data();
     void countLists();
     void matchingClasses();
+    void pastedCounts_data();
+    void pastedCounts();
     void observedFile();
     void messages_data();
     void messages();
@@ -468,6 +470,41 @@ void TestGoodnessOfFit::matchingClasses() {
                       result, problem));
     QCOMPARE(problem.kind, ProblemKind::UnknownClass);
     QCOMPARE(problem.detail, QStringLiteral("B"));
+}
+
+// Counts pasted into the table of classes: by order, or by class as soon as a line holds a tab.
+void TestGoodnessOfFit::pastedCounts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<qint64>>("counts");
+    QTest::addColumn<int>("kind"); // -1 accepted
+    QTest::newRow("by order") << "1\r\n2\n\n 1 " << QVector<qint64>{1, 2, 1} << -1;
+    QTest::newRow("by class, one left out") << "AA\t30\naa\t20\n" << QVector<qint64>{20, 0, 30} << -1;
+    QTest::newRow("a tab line makes comma lines named") << "AA\t30\naa,20" << QVector<qint64>{20, 0, 30} << -1;
+    QTest::newRow("comma lines alone are read by order") << "AA,30\naa,20" << QVector<qint64>{}
+                                                          << int(ProblemKind::NotANumber);
+    QTest::newRow("fewer counts than classes") << "1\n2" << QVector<qint64>{} << int(ProblemKind::CountsForClasses);
+    QTest::newRow("nothing") << "" << QVector<qint64>{} << int(ProblemKind::CountsForClasses);
+    QTest::newRow("unknown class") << "AA\t1\nAB\t2" << QVector<qint64>{} << int(ProblemKind::UnknownClass);
+    QTest::newRow("class twice") << "AA\t1\nAA\t2" << QVector<qint64>{} << int(ProblemKind::RepeatedClass);
+}
+
+void TestGoodnessOfFit::pastedCounts() {
+    QFETCH(QString, text);
+    QFETCH(QVector<qint64>, counts);
+    QFETCH(int, kind);
+    const QVector<ExpectedClass> classes{{"aa", 0.25}, {"Aa", 0.5}, {"AA", 0.25}};
+    QVector<qint64> observed{9, 9, 9};
+    Problem problem;
+    const bool ok = ReadPastedCounts(text, classes, observed, problem);
+    QCOMPARE(ok, kind < 0);
+    if (ok) {
+        QCOMPARE(observed, counts);
+        return;
+    }
+    QCOMPARE(int(problem.kind), kind);
+    QCOMPARE(observed, (QVector<qint64>{9, 9, 9}));
+    if (problem.kind == ProblemKind::CountsForClasses)
+        QCOMPARE(problem.detail2, QStringLiteral("3"));
 }
 
 void TestGoodnessOfFit::observedFile() {

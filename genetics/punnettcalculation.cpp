@@ -135,7 +135,7 @@ bool PunnettCalculation::prepare(const PunnettInputs& inputs) {
             return false;
     } else if (inputs.simulate && sample != 0 && !tooManyToList()) {
         simulator.SetSeed(inputs.seed);
-        simulator.SimulateSample(sample, total, simulationProgress);
+        simulator.SimulateSample(sample, total, simulationProgress, simulationStop);
         // Each drawn cell goes to the result whose run holds it; cells ascend as the table
         // descends, so the counts come out highest index first.
         if (unique > 0) {
@@ -196,7 +196,7 @@ bool PunnettCalculation::prepareTraitPhenotypes(const PunnettInputs& inputs) {
 
     if (inputs.simulate && sample != 0) {
         simulator.SetSeed(inputs.seed);
-        simulator.SimulateSample(sample, total, simulationProgress);
+        simulator.SimulateSample(sample, total, simulationProgress, simulationStop);
         // Handed out in table order: from the last trait phenotype to the first.
         traitCounts.assign(traitData.traitPhenotypes.size(), 0);
         for (int p = traitData.traitPhenotypes.size() - 1; p >= 0; --p)

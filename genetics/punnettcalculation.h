@@ -80,6 +80,8 @@ public:
     // The simulator's progress (counter values); also called now and then while the drawn
     // sample is handed out to the results, so the page can let pending events run.
     void setSimulationProgress(RandomSimulator::ProgressHook hook) { simulationProgress = std::move(hook); }
+    // Asked between the progress steps while drawing: true stops prepare() (CalculationCancelled).
+    void setSimulationStop(RandomSimulator::StopCheck check) { simulationStop = std::move(check); }
     // The progress of naming the trait phenotypes (how many results are named, of how many).
     // Either hook may throw CalculationCancelled (genetics/cancellation.h) to stop prepare(),
     // which passes it on and leaves the calculation half prepared: a caller that stops a
@@ -201,6 +203,7 @@ private:
 
     RandomSimulator simulator;
     RandomSimulator::ProgressHook simulationProgress;
+    RandomSimulator::StopCheck simulationStop;
     Traits::NamingProgress namingProgress;
     bool simulated = false;
     qint32 simulatedSample = 0;

@@ -1,5 +1,7 @@
 #include "genetics/randomsimulator.h"
 
+#include "genetics/cancellation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -77,7 +79,8 @@ qint32 RandomSimulator::ProgressStep(qint32 sampleSize) {
     return 100000000;
 }
 
-void RandomSimulator::SimulateSample(qint32 sampleSize_, double total_, const ProgressHook& progress) {
+void RandomSimulator::SimulateSample(qint32 sampleSize_, double total_, const ProgressHook& progress,
+                                     const StopCheck& stop) {
     sampleSize = sampleSize_;
     total = total_;
     position = 0;
@@ -129,6 +132,8 @@ void RandomSimulator::SimulateSample(qint32 sampleSize_, double total_, const Pr
             sinceUpdate = 0;
         }
         ++sinceUpdate;
+        if ((i & (StopInterval - 1)) == StopInterval - 1 && stop && stop())
+            throw CalculationCancelled();
     }
     if (!dense)
         SortCells(draws, cells);

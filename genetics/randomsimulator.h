@@ -52,12 +52,17 @@ public:
     // Called with the counter value at each progress step (and at the start and the end);
     // the page lets pending events run in it.
     using ProgressHook = std::function<void(qint32 counter)>;
+    // Asked every StopInterval draws, far more often than a large sample's progress steps: true
+    // stops the draws at once by throwing CalculationCancelled (genetics/cancellation.h).
+    using StopCheck = std::function<bool()>;
+    static constexpr qint32 StopInterval = 1 << 20;
 
     // Fills the sample. The cell count ceil(total) is validated before anything is allocated
     // (the generator's texts: "RndUniformI: N<=0!", "RndUniformI: N>RNDBaseMax!"). Seeds the
     // generator with (seed, cells + sample size); the seed is the current time in seconds
     // unless one was set with SetSeed.
-    void SimulateSample(qint32 sampleSize, double total, const ProgressHook& progress = {});
+    void SimulateSample(qint32 sampleSize, double total, const ProgressHook& progress = {},
+                        const StopCheck& stop = {});
     // The count of the next result in the caller's order, from its probability.
     qint32 TakeCount(double probability, bool lastResult = false);
 

@@ -344,6 +344,7 @@ void PunnettSquareCalculator::StartPreparation(int firstRow, bool fromButton) {
             if (progress.stopRequested())
                 throw CalculationCancelled();
         });
+        next.setSimulationStop([&progress] { return progress.stopRequested(); });
         next.setNamingProgress([&progress](quint64 named, quint64 count) {
             progress.report(qint64(named), qint64(count));
             if (progress.stopRequested())
@@ -358,6 +359,7 @@ void PunnettSquareCalculator::StartPreparation(int firstRow, bool fromButton) {
             job->error = std::current_exception();
         }
         next.setSimulationProgress({});
+        next.setSimulationStop({});
         next.setNamingProgress({});
     };
     const auto update = [this, job](const JobProgress&) {

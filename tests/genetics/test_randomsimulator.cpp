@@ -1,5 +1,7 @@
 #include "genetics/randomsimulator.h"
 
+#include "genetics/cancellation.h"
+
 #include <QTest>
 
 #include <numeric>
@@ -154,6 +156,43 @@ private slots:
         RandomSimulator simulator;
         simulator.SimulateSample(sample, 16.0, [&](qint32 value) { seen.append(value); });
         QCOMPARE(seen, values);
+    }
+
+    // The stop check is asked every StopInterval draws, between the progress steps of a large
+    // sample; asking it changes no draw, and a true answer ends the draws there.
+    void stopCheckBetweenProgressSteps() {
+        const qint32 sample = 3 * RandomSimulator::StopInterval + 5;
+        const auto countsOf = [](RandomSimulator& simulator) {
+            QList<qint32> counts;
+            for (int i = 0; i < 16; ++i)
+                counts.append(simulator.TakeCount(1.0 / 16, i == 15));
+            return counts;
+        };
+        RandomSimulator plain;
+        plain.SetSeed(99);
+        plain.SimulateSample(sample, 16.0);
+        int asked = 0;
+        RandomSimulator checked;
+        checked.SetSeed(99);
+        checked.SimulateSample(sample, 16.0, {}, [&] { return ++asked < 0; });
+        QCOMPARE(asked, 3);
+        QCOMPARE(countsOf(checked), countsOf(plain));
+
+        asked = 0;
+        qint32 lastCounter = -1;
+        RandomSimulator stopped;
+        bool cancelled = false;
+        try {
+            stopped.SimulateSample(
+                sample, 16.0, [&](qint32 counter) { lastCounter = counter; }, [&] { return ++asked == 2; });
+        } catch (const CalculationCancelled&) {
+            cancelled = true;
+        }
+        QVERIFY(cancelled);
+        QCOMPARE(asked, 2);
+        // The progress went as far as its last step before the second ask.
+        const qint32 step = RandomSimulator::ProgressStep(sample);
+        QCOMPARE(lastCounter, (2 * RandomSimulator::StopInterval - 1) / step * step);
     }
 
     void progressSteps_data() {

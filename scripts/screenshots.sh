@@ -12,9 +12,9 @@ OUT=${2:-docs/screenshots}
 [ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD" -j "$(nproc)" --target vexora-screenshots >/dev/null
 mkdir -p "$OUT"
-"$BUILD/bin/vexora-screenshots" "$OUT" 2>&1 | grep -v '^QStandardPaths: XDG_RUNTIME_DIR' || true
+"$BUILD/bin/vexora-screenshots" "$OUT" 2>&1 | grep -v -e '^QStandardPaths: XDG_RUNTIME_DIR' -e '^This plugin does not support' || true
 status=0
-for page in punnett square crossingover fruitfly progeny; do
+for page in punnett square test results crossingover linkage fruitfly progeny; do
     for lang in en ru; do
         file "$OUT/$page-$lang.png" | grep -q 'PNG image data' ||
             { echo "screenshots: $OUT/$page-$lang.png is missing or not a PNG picture"; status=1; }

@@ -1,9 +1,10 @@
 // Takes the pictures of the README, the manual and the AppStream metadata: the main window off
 // screen at its opening size on a full HD desktop, in the Fusion style with DejaVu Sans, each page showing
 // its example calculated, in English and in Russian. Usage: vexora-screenshots FOLDER Writes
-// FOLDER/PAGE-LANG.png (PAGE: punnett, crossingover, fruitfly, progeny, and square for the Punnett page's
-// Square tab with the same example; LANG: en, ru) and exits with 0, or prints what went wrong and exits
-// with 1.
+// FOLDER/PAGE-LANG.png (PAGE: punnett, crossingover, fruitfly, progeny; square and test for the Punnett
+// page's Square and Test tabs with the same example, Mendel's counts of peas on the Test tab; results for
+// the results' context menu on a genotype; linkage for the crossing-over page with three genes; LANG: en,
+// ru) and exits with 0, or prints what went wrong and exits with 1.
 #include "app/base/qextwidget.h"
 #include "app/vexorapunnettsquarecalculator.h"
 
@@ -15,6 +16,9 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QSpinBox>
@@ -55,6 +59,89 @@ void setCell(QTableWidget* table, int row, int column, const QVariant& value) {
     auto* item = new QTableWidgetItem;
     item->setData(Qt::EditRole, value);
     table->setItem(row, column, item);
+}
+
+// 256 colours are plenty for a window and keep the pictures small.
+void save(const QImage& picture, const QDir& folder, const char* name, const char* language) {
+    const QString file =
+        folder.filePath(QStringLiteral("%1-%2.png").arg(QLatin1String(name), QLatin1String(language)));
+    if (!picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither | Qt::PreferDither)
+             .save(file, "PNG", 9))
+        fail(QStringLiteral("cannot write %1").arg(file));
+}
+
+// No field has the focus: which one would have it depends on when the off-screen window
+// becomes active, and its frame and text cursor would come and go between runs.
+void clearFocus() {
+    QApplication::processEvents();
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QApplication::processEvents();
+}
+
+void save(QWidget& window, const QDir& folder, const char* name, const char* language) {
+    clearFocus();
+    save(window.grab().toImage(), folder, name, language);
+}
+
+void showTab(QWidget* page, const char* tab) {
+    child<QTabWidget>(page, "tabWidget")->setCurrentWidget(child<QWidget>(page, tab));
+}
+
+// The Test tab of AaBb x AaBb as phenotypes with Mendel's counts of peas (A yellow, B round): 315
+// yellow round, 108 green round, 101 yellow wrinkled and 32 green wrinkled.
+void enterMendelsCounts(QWidget* page) {
+    auto* table = child<QTableWidget>(page, "tableWidget_Test");
+    const QMap<QString, int> counts{{"AB", 315}, {"aB", 108}, {"Ab", 101}, {"ab", 32}};
+    if (table->rowCount() != counts.size())
+        fail(QStringLiteral("the Test tab has %1 classes instead of 4").arg(table->rowCount()));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString name = table->item(row, 0)->text();
+        if (!counts.contains(name))
+            fail(QStringLiteral("the Test tab has the class %1").arg(name));
+        table->item(row, 3)->setText(QString::number(counts.value(name)));
+    }
+}
+
+// The results' context menu opened on a genotype of AaBb x AaBb, drawn into the window's picture
+// where it opens (the menu is a window of its own, which the window's picture leaves out).
+QImage withResultsMenu(QWidget& window, QWidget* page) {
+    click(page, "radioButton_Genotypes");
+    click(page, "pushButton_CalculateResults");
+    auto* table = child<QTableWidget>(page, "tableWidget_Results");
+    clearFocus();
+    const QPoint at = table->visualItemRect(table->item(4, 0)).center();
+    emit table->customContextMenuRequested(at);
+    QApplication::processEvents();
+    auto* menu = child<QMenu>(page, "menu_Results");
+    if (!menu->isVisible())
+        fail(QStringLiteral("the results' menu does not open"));
+    QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = menu->grab().toImage();
+    QPoint corner = table->viewport()->mapTo(&window, at);
+    corner.setX(qMin(corner.x(), picture.width() - shown.width()));
+    corner.setY(qMin(corner.y(), picture.height() - shown.height()));
+    QPainter painter(&picture);
+    painter.drawImage(corner, shown);
+    painter.end();
+    menu->close();
+    return picture;
+}
+
+// The three genes of the manual: counts of the eight classes of a test cross of ABC/abc.
+void calculateThreeGenes(QWidget* page) {
+    click(page, "radioButton_ThreeGenes");
+    auto* genes = child<QTableWidget>(page, "tableWidget_Genes");
+    const char* symbols[3][2] = {{"A", "a"}, {"B", "b"}, {"C", "c"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            setCell(genes, row, column, QLatin1String(symbols[row][column]));
+    click(page, "pushButton_CalculatePhenotypes");
+    auto* phenotypes = child<QTableWidget>(page, "tableWidget_Phenotypes");
+    const int amounts[] = {325, 5, 70, 100, 100, 70, 5, 325};
+    for (int row = 0; row < 8; ++row)
+        setCell(phenotypes, row, 1, amounts[row]);
+    click(page, "pushButton_CalculateResults");
 }
 
 struct Page {
@@ -145,30 +232,22 @@ int main(int argc, char* argv[]) {
         window.show();
         for (int i = 0; i < 4; ++i) {
             child<QAction>(&window, pages[i].action)->trigger();
-            calculateExample(i, window.pageList().at(i));
-            QApplication::processEvents();
-            const QString file =
-                folder.filePath(QStringLiteral("%1-%2.png")
-                                    .arg(QLatin1String(pages[i].file), QLatin1String(language.suffix)));
-            // 256 colours are plenty for a window and keep the pictures small.
-            const QImage picture = window.grab().toImage().convertToFormat(
-                QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither | Qt::PreferDither);
-            if (!picture.save(file, "PNG", 9))
-                fail(QStringLiteral("cannot write %1").arg(file));
+            QWidget* page = window.pageList().at(i);
+            calculateExample(i, page);
+            save(window, folder, pages[i].file, language.suffix);
             if (i == 0) {
-                // The Square tab of the same cross, then back to the first tab.
-                auto* tabs = child<QTabWidget>(window.pageList().at(0), "tabWidget");
-                tabs->setCurrentWidget(child<QWidget>(window.pageList().at(0), "tab_Square"));
-                QApplication::processEvents();
-                const QString square =
-                    folder.filePath(QStringLiteral("square-%1.png").arg(QLatin1String(language.suffix)));
-                if (!window.grab()
-                         .toImage()
-                         .convertToFormat(QImage::Format_Indexed8,
-                                          Qt::ThresholdDither | Qt::AvoidDither | Qt::PreferDither)
-                         .save(square, "PNG", 9))
-                    fail(QStringLiteral("cannot write %1").arg(square));
-                tabs->setCurrentIndex(0);
+                // The Square and Test tabs of the same cross, the context menu of its genotypes,
+                // then back to the first tab.
+                showTab(page, "tab_Square");
+                save(window, folder, "square", language.suffix);
+                showTab(page, "tab_Test");
+                enterMendelsCounts(page);
+                save(window, folder, "test", language.suffix);
+                showTab(page, "tab_Calculator");
+                save(withResultsMenu(window, page), folder, "results", language.suffix);
+            } else if (i == 1) {
+                calculateThreeGenes(page);
+                save(window, folder, "linkage", language.suffix);
             }
         }
     }

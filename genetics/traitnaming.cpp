@@ -520,145 +520,130 @@ struct TraitRuleSet::CrossNamer::State {
     Compiled& c;
     int blocks = 0;
     std::vector<std::vector<Compiled::ListFacts>> facts; // per block, per entry
-    // folds[k]: the fold of blocks k to the last for the current digits; folds[blocks] is
-    // the fold of none.
-    std::vector<quint64> folds;
-    // The groups by the first block that holds one of their tokens (a group whose tokens no
-    // block holds comes last): a step that changes blocks 0 to `changed` looks again at the
-    // groups whose first block is among them.
-    std::vector<int> groupsByFirstBlock;
-    std::vector<int> firstBlockOf;
-    std::vector<Compiled::Outcome> outcomes;
-    bool started = false;
-    // Naming by classes: per block, the groups it decides, the class of each entry and the
-    // outcomes of those groups per class (class after class).
-    bool byClasses = false;
+    std::vector<Compiled::Outcome> outcomes;             // per group
+    // The groups one block decides, per block; the groups that read several blocks (and
+    // the last group when it has a wild-type rule, which asks every block), shared.
     std::vector<std::vector<int>> groupsOfBlock;
+    std::vector<int> sharedGroups;
+    // Per block: the class of each entry, the number of classes, the outcomes of the block's
+    // groups per class (class after class) and an entry of each class.
     std::vector<std::vector<quint32>> classOf;
     std::vector<quint32> classCount;
     std::vector<std::vector<Compiled::Outcome>> classOutcomes;
+    std::vector<std::vector<quint32>> representative;
+    // For the shared groups: folds[k] is the fold of the representatives of blocks k to the
+    // last for the classes of the last naming (`folded`); folds[blocks] is the fold of none.
+    std::vector<quint64> folds;
+    std::vector<quint32> folded;
+    bool started = false;
 
     explicit State(Compiled& compiled) : c(compiled) {}
-    void PrepareClasses(const std::vector<quint64>& blockTokens);
     quint64* FoldAt(int k) { return folds.data() + size_t(k) * size_t(c.stride); }
 };
 
 TraitRuleSet::CrossNamer::CrossNamer(TraitRuleSet& rules, const QVector<QVector<QStringList>>& blocks)
     : state(new State(*rules.compiled)) {
     State& s = *state;
-    const Compiled& c = s.c;
+    Compiled& c = s.c;
     s.blocks = blocks.size();
     s.facts.resize(size_t(s.blocks));
-    std::vector<quint64> blockTokens(size_t(s.blocks) * size_t(c.words), 0);
+    const size_t words = size_t(c.words);
+    std::vector<quint64> blockTokens(size_t(s.blocks) * words, 0);
     for (int k = 0; k < s.blocks; ++k) {
         for (const QStringList& parts : blocks.at(k)) {
             s.facts[size_t(k)].push_back(c.FactsOf(parts));
-            for (int w = 0; w < c.words; ++w)
-                blockTokens[size_t(k) * size_t(c.words) + size_t(w)] |= s.facts[size_t(k)].back().present[w];
+            for (size_t w = 0; w < words; ++w)
+                blockTokens[size_t(k) * words + w] |= s.facts[size_t(k)].back().present[int(w)];
         }
     }
-    s.folds.assign(size_t(s.blocks + 1) * size_t(c.stride), 0);
-    c.Empty(s.FoldAt(s.blocks));
 
+    // Each group goes with the one block that holds its tokens, or the first block when no
+    // block does (its outcome is then the same for every result); the others are shared.
     const int groupCount = int(c.groupStart.size()) - 1;
     s.outcomes.resize(size_t(groupCount));
-    s.firstBlockOf.assign(size_t(groupCount), s.blocks);
+    s.groupsOfBlock.assign(size_t(s.blocks), {});
+    std::vector<quint64> sharedTokens(words, 0);
     for (int g = 0; g < groupCount; ++g) {
-        for (int k = 0; k < s.blocks && s.firstBlockOf[size_t(g)] == s.blocks; ++k) {
-            for (int w = 0; w < c.words; ++w) {
-                if (blockTokens[size_t(k) * size_t(c.words) + size_t(w)] &
-                    c.groupTokens[size_t(g) * size_t(c.words) + size_t(w)])
-                    s.firstBlockOf[size_t(g)] = k;
-            }
-        }
-        s.groupsByFirstBlock.push_back(g);
-    }
-    std::stable_sort(s.groupsByFirstBlock.begin(), s.groupsByFirstBlock.end(),
-                     [&s](int a, int b) { return s.firstBlockOf[size_t(a)] < s.firstBlockOf[size_t(b)]; });
-    s.PrepareClasses(blockTokens);
-}
-
-void TraitRuleSet::CrossNamer::State::PrepareClasses(const std::vector<quint64>& blockTokens) {
-    const int groupCount = int(outcomes.size());
-    if (blocks == 0 || c.lastGroupWild)
-        return;
-    // Each group goes with the one block that holds its tokens (the first block when none
-    // does: its outcome is then the same for every result).
-    groupsOfBlock.assign(size_t(blocks), {});
-    for (int g = 0; g < groupCount; ++g) {
+        const quint64* tokens = c.groupTokens.data() + size_t(g) * words;
         int holders = 0;
-        for (int k = 0; k < blocks; ++k) {
-            for (int w = 0; w < c.words; ++w) {
-                if (blockTokens[size_t(k) * size_t(c.words) + size_t(w)] &
-                    c.groupTokens[size_t(g) * size_t(c.words) + size_t(w)]) {
-                    ++holders;
+        int holder = 0;
+        for (int k = 0; k < s.blocks; ++k) {
+            for (size_t w = 0; w < words; ++w) {
+                if (blockTokens[size_t(k) * words + w] & tokens[w]) {
+                    if (holders++ == 0)
+                        holder = k;
                     break;
                 }
             }
         }
-        if (holders > 1)
-            return;
-        const int block = firstBlockOf[size_t(g)] < blocks ? firstBlockOf[size_t(g)] : 0;
-        groupsOfBlock[size_t(block)].push_back(g);
+        if (s.blocks == 0 || holders > 1 || (g == groupCount - 1 && c.lastGroupWild)) {
+            s.sharedGroups.push_back(g);
+            for (size_t w = 0; w < words; ++w)
+                sharedTokens[w] |= tokens[w];
+        } else {
+            s.groupsOfBlock[size_t(holder)].push_back(g);
+        }
     }
-    // The tokens of a block's groups are in no other block's lists, so the fold of one entry
-    // alone answers those groups as the fold of a whole result does: the same presence, the
-    // same occurrences, and the same running counts past 1 (the other lists add nothing).
-    classOf.assign(size_t(blocks), {});
-    classCount.assign(size_t(blocks), 0);
-    classOutcomes.assign(size_t(blocks), {});
+    // The counted tokens the shared groups read, by their counted place.
+    std::vector<bool> sharedCounted(size_t(c.counted), false);
+    for (auto it = c.tokens.cbegin(); it != c.tokens.cend(); ++it) {
+        const int place = c.countedOf[size_t(*it)];
+        if (place >= 0 && (sharedTokens[size_t(*it) / 64] >> (*it % 64)) & 1u)
+            sharedCounted[size_t(place)] = true;
+    }
+
+    // The classes of a block's entries. The tokens of a block's own groups are in no other
+    // block's lists, so the fold of one entry alone answers those groups as the fold of a
+    // whole result does: the same presence, the same occurrences, and the same running counts
+    // past 1 (the other lists add nothing). Two entries share a class when their groups come
+    // out alike and they hold the same of the shared groups' tokens, as many times each.
+    s.classOf.assign(size_t(s.blocks), {});
+    s.classCount.assign(size_t(s.blocks), 0);
+    s.classOutcomes.assign(size_t(s.blocks), {});
+    s.representative.assign(size_t(s.blocks), {});
     std::vector<quint64> empty(size_t(c.stride)), fold(size_t(c.stride));
     c.Empty(empty.data());
-    for (int k = 0; k < blocks; ++k) {
-        const std::vector<int>& groups = groupsOfBlock[size_t(k)];
-        std::map<std::vector<int>, quint32> classes;
-        std::vector<int> key(groups.size() * 3);
-        for (const Compiled::ListFacts& entry : facts[size_t(k)]) {
+    for (int k = 0; k < s.blocks; ++k) {
+        const std::vector<int>& groups = s.groupsOfBlock[size_t(k)];
+        std::map<std::vector<qint64>, quint32> classes;
+        std::vector<Compiled::Outcome> piece(groups.size());
+        for (size_t e = 0; e < s.facts[size_t(k)].size(); ++e) {
+            const Compiled::ListFacts& entry = s.facts[size_t(k)][e];
             c.FoldIn(empty.data(), entry, fold.data());
-            std::vector<Compiled::Outcome> piece;
+            std::vector<qint64> key;
             for (size_t i = 0; i < groups.size(); ++i) {
-                piece.push_back(c.Evaluate(groups[i], fold.data(), groups[i] == groupCount - 1, false));
-                key[3 * i] = piece.back().trait;
-                key[3 * i + 1] = piece.back().overriding ? 1 : 0;
-                key[3 * i + 2] = piece.back().sum;
+                piece[i] = c.Evaluate(groups[i], fold.data(), groups[i] == groupCount - 1, false);
+                key.push_back(piece[i].trait);
+                key.push_back(piece[i].overriding ? 1 : 0);
+                key.push_back(piece[i].sum);
             }
-            const auto known = classes.emplace(key, quint32(classes.size()));
-            if (known.second)
-                classOutcomes[size_t(k)].insert(classOutcomes[size_t(k)].end(), piece.begin(), piece.end());
-            classOf[size_t(k)].push_back(known.first->second);
+            for (size_t w = 0; w < words; ++w)
+                key.push_back(qint64(entry.present[int(w)] & sharedTokens[w]));
+            std::vector<QPair<int, int>> counts;
+            for (const QPair<int, int>& count : entry.counts) {
+                if (sharedCounted[size_t(count.first)])
+                    counts.push_back(count);
+            }
+            std::sort(counts.begin(), counts.end());
+            for (const QPair<int, int>& count : counts) {
+                key.push_back(count.first);
+                key.push_back(count.second);
+            }
+            const auto known = classes.emplace(std::move(key), quint32(classes.size()));
+            if (known.second) {
+                s.classOutcomes[size_t(k)].insert(s.classOutcomes[size_t(k)].end(), piece.begin(), piece.end());
+                s.representative[size_t(k)].push_back(quint32(e));
+            }
+            s.classOf[size_t(k)].push_back(known.first->second);
         }
-        classCount[size_t(k)] = quint32(classes.size());
+        s.classCount[size_t(k)] = quint32(classes.size());
     }
-    byClasses = true;
+    s.folds.assign(size_t(s.blocks + 1) * size_t(c.stride), 0);
+    c.Empty(s.FoldAt(s.blocks));
+    s.folded.assign(size_t(s.blocks), 0);
 }
 
 TraitRuleSet::CrossNamer::~CrossNamer() = default;
-
-void TraitRuleSet::CrossNamer::NamesOf(const quint32* digits, int changed, NameIds& ids) {
-    State& s = *state;
-    Compiled& c = s.c;
-    if (!s.started) {
-        changed = s.blocks - 1;
-        s.started = true;
-    }
-    changed = std::min(changed, s.blocks - 1);
-    for (int k = changed; k >= 0; --k)
-        c.FoldIn(s.FoldAt(k + 1), s.facts[size_t(k)][digits[k]], s.FoldAt(k));
-    const quint64* top = s.FoldAt(0);
-    const int groupCount = int(s.outcomes.size());
-    const bool first = changed == s.blocks - 1;
-    for (int g : s.groupsByFirstBlock) {
-        if (!first && s.firstBlockOf[size_t(g)] > changed)
-            break;
-        if (!(g == groupCount - 1 && c.lastGroupWild))
-            s.outcomes[size_t(g)] = c.Evaluate(g, top, g == groupCount - 1, false);
-    }
-    c.Combine(s.outcomes.data(), top, ids);
-}
-
-bool TraitRuleSet::CrossNamer::NamedByClasses() const {
-    return state->byClasses;
-}
 
 quint32 TraitRuleSet::CrossNamer::ClassCount(int block) const {
     return state->classCount.at(size_t(block));
@@ -668,15 +653,37 @@ const quint32* TraitRuleSet::CrossNamer::ClassesOf(int block) const {
     return state->classOf.at(size_t(block)).data();
 }
 
-void TraitRuleSet::CrossNamer::NamesOfClasses(const quint32* classes, NameIds& ids) {
+void TraitRuleSet::CrossNamer::NamesOf(const quint32* classes, NameIds& ids) {
     State& s = *state;
+    Compiled& c = s.c;
     for (int k = 0; k < s.blocks; ++k) {
         const std::vector<int>& groups = s.groupsOfBlock[size_t(k)];
         const Compiled::Outcome* piece = s.classOutcomes[size_t(k)].data() + size_t(classes[k]) * groups.size();
         for (size_t i = 0; i < groups.size(); ++i)
             s.outcomes[size_t(groups[i])] = piece[i];
     }
-    s.c.Combine(s.outcomes.data(), nullptr, ids);
+    if (s.sharedGroups.empty()) {
+        c.Combine(s.outcomes.data(), nullptr, ids);
+        return;
+    }
+    // The representatives folded again from the last block whose class changed.
+    int changed = s.started ? -1 : s.blocks - 1;
+    for (int k = s.blocks - 1; k > changed; --k) {
+        if (s.folded[size_t(k)] != classes[k])
+            changed = k;
+    }
+    s.started = true;
+    for (int k = changed; k >= 0; --k) {
+        s.folded[size_t(k)] = classes[k];
+        c.FoldIn(s.FoldAt(k + 1), s.facts[size_t(k)][s.representative[size_t(k)][classes[k]]], s.FoldAt(k));
+    }
+    const quint64* top = s.FoldAt(0);
+    const int groupCount = int(s.outcomes.size());
+    for (int g : s.sharedGroups) {
+        if (!(g == groupCount - 1 && c.lastGroupWild))
+            s.outcomes[size_t(g)] = c.Evaluate(g, top, g == groupCount - 1, false);
+    }
+    c.Combine(s.outcomes.data(), top, ids);
 }
 
 const QString& TraitRuleSet::Text(int id) const {

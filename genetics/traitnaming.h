@@ -74,10 +74,13 @@ public:
     const QString& Text(int id) const;
     QStringList Texts(const NameIds& ids) const;
 
-    // Names the combined results of a cross one after another. The parts lists of every
-    // entry of every block are read once. Between two results only the blocks that took
-    // another entry are folded in again, and only the gene groups whose tokens those blocks
-    // hold are looked at again, so a step of the first (fastest) block costs little.
+    // Names the combined results of a cross. The entries of each block fall into classes:
+    // two entries share a class when they give a result the same names whatever the other
+    // blocks' entries. A gene group whose tokens one block alone holds is decided by that
+    // block's entry (its outcome per class is worked out once); the other groups (tokens in
+    // several blocks, a wild-type rule in the last group) are worked out per combination of
+    // classes from an entry of each class, and two entries of a class hold the same of
+    // their tokens as many times. The parts lists of every entry are read once.
     class CrossNamer {
     public:
         // blocks[k][e]: the parts list of entry e of block k, the first block first.
@@ -85,25 +88,14 @@ public:
         ~CrossNamer();
         CrossNamer(const CrossNamer&) = delete;
         CrossNamer& operator=(const CrossNamer&) = delete;
-        // The names of the result whose entries are `digits` (one per block). The blocks
-        // 0 to `changed` may have other entries than at the last call; the first call must
-        // give the last block.
-        void NamesOf(const quint32* digits, int changed, NameIds& ids);
-
-        // Whether the names of a result follow from one class per block. That is so when
-        // every gene group reads tokens that at most one block holds and the last group has
-        // no wild-type rule (which asks every block): a group's outcome is then decided by
-        // its block's entry alone, and the entries of a block that decide its groups alike
-        // share a class. The classes of a block are numbered from 0 in the order of its
-        // entries.
-        bool NamedByClasses() const;
+        // The classes of a block are numbered from 0 in the order of its entries.
         quint32 ClassCount(int block) const;
         // The class of each entry of `block`, in the order of its entries.
         const quint32* ClassesOf(int block) const;
-        // The names of a result whose blocks' entries are of `classes` (one per block), when
-        // NamedByClasses(): the same as NamesOf gives for any result with entries of those
-        // classes.
-        void NamesOfClasses(const quint32* classes, NameIds& ids);
+        // The names of every result whose blocks' entries are of `classes` (one per block).
+        // Between two calls only the blocks from the last one whose class changed are
+        // folded in again.
+        void NamesOf(const quint32* classes, NameIds& ids);
 
     private:
         struct State;

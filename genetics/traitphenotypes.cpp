@@ -145,7 +145,7 @@ private:
 // Steps between two calls of the naming progress.
 constexpr quint64 ProgressStep = 1u << 16;
 
-// The largest table of phenotypes by combination of classes (4 bytes an entry); past it each
+// The largest table of phenotypes by combination of classes (4 bytes an entry); past it every
 // result is named from its classes.
 constexpr quint64 MaxCombinationTable = quint64(1) << 22;
 
@@ -198,24 +198,19 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& mode
         TraitRuleSet::CrossNamer namer(rules, blocks);
         blocks.clear();
 
-        // When each block's entries fall into classes that decide the names, a result's
-        // phenotype is that of its combination of classes: named once per combination met
-        // and looked up in a table by the combination's number after that.
-        const bool byClasses = namer.NamedByClasses();
+        // A result's phenotype is that of its combination of the blocks' classes: named once
+        // per combination met and, unless the combinations are too many, looked up in a
+        // table by the combination's number after that.
         std::vector<const quint32*> classOf(static_cast<size_t>(modelCount));
         std::vector<quint64> classWeights(static_cast<size_t>(modelCount));
         quint64 combinations = 1;
-        if (byClasses) {
-            for (int k = 0; k < modelCount; ++k) {
-                classOf[size_t(k)] = namer.ClassesOf(k);
-                classWeights[size_t(k)] = combinations;
-                combinations *= namer.ClassCount(k);
-            }
+        for (int k = 0; k < modelCount; ++k) {
+            classOf[size_t(k)] = namer.ClassesOf(k);
+            classWeights[size_t(k)] = combinations;
+            combinations *= namer.ClassCount(k);
         }
-        std::vector<qint32> phenotypeOfCombination(byClasses && combinations <= MaxCombinationTable
-                                                       ? static_cast<size_t>(combinations)
-                                                       : 0,
-                                                   -1);
+        std::vector<qint32> phenotypeOfCombination(
+            combinations <= MaxCombinationTable ? static_cast<size_t>(combinations) : 0, -1);
         const bool tabled = !phenotypeOfCombination.empty();
         // combinationFrom[k]: the part of the combination's number from blocks k onwards.
         std::vector<quint64> combinationFrom(static_cast<size_t>(modelCount) + 1, 0);
@@ -241,24 +236,14 @@ bool FillTraitPhenotypes(const TraitTable& traitTable, const GeneticModels& mode
             double probability = 1.0;
             for (int k = 0; k < modelCount; ++k)
                 probability *= frequencyOf[size_t(k)][digits[size_t(k)]];
-            int phenotype = -1;
-            bool named = false;
-            if (byClasses) {
-                for (int k = changed; k >= 0; --k) {
-                    classes[size_t(k)] = classOf[size_t(k)][digits[size_t(k)]];
-                    combinationFrom[size_t(k)] = combinationFrom[size_t(k) + 1] + classes[size_t(k)] * classWeights[size_t(k)];
-                }
-                if (tabled)
-                    phenotype = phenotypeOfCombination[size_t(combinationFrom[0])];
-                if (phenotype < 0) {
-                    namer.NamesOfClasses(classes.data(), ids);
-                    named = true;
-                }
-            } else {
-                namer.NamesOf(digits.data(), changed, ids);
-                named = true;
+            for (int k = changed; k >= 0; --k) {
+                classes[size_t(k)] = classOf[size_t(k)][digits[size_t(k)]];
+                combinationFrom[size_t(k)] =
+                    combinationFrom[size_t(k) + 1] + classes[size_t(k)] * classWeights[size_t(k)];
             }
-            if (named) {
+            int phenotype = tabled ? phenotypeOfCombination[size_t(combinationFrom[0])] : -1;
+            if (phenotype < 0) {
+                namer.NamesOf(classes.data(), ids);
                 bool added = false;
                 phenotype = byNames.FindOrAdd(ids, added);
                 if (added) {

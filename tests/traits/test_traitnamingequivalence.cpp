@@ -188,8 +188,8 @@ private slots:
     void exampleFiles();
     void randomCrossesAndTraitsFiles_data();
     void randomCrossesAndTraitsFiles();
-    void groupsDecidedByOneBlock_data();
-    void groupsDecidedByOneBlock();
+    void groupsOfOneBlockAndShared_data();
+    void groupsOfOneBlockAndShared();
     void randomResultsOneByOne();
     void refusesTooManyAsBefore();
     void cancelledNamingLeavesNothing();
@@ -273,35 +273,38 @@ void TestTraitNamingEquivalence::randomCrossesAndTraitsFiles() {
     QVERIFY(named > 40);
 }
 
-// Traits files whose groups each read one block are named from classes of the blocks'
-// entries; a group reading several blocks, or a wild-type rule in the last group, keeps the
-// naming of whole results. Either way the names are those of the straightforward naming.
-void TestTraitNamingEquivalence::groupsDecidedByOneBlock_data() {
+// Gene groups decided by one block each (worked out once per class of the block's entries)
+// and groups shared by several blocks (worked out per combination of classes) are named as
+// the straightforward naming names them.
+void TestTraitNamingEquivalence::groupsOfOneBlockAndShared_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("traits"); // rule lines, "/" between them, "//" between groups
-    QTest::addColumn<bool>("byClasses");
     QTest::newRow("dominant and recessive per gene")
-        << "AaBbCcDd" << "AaBbCcDd" << "A:dominant A / a a:recessive A // B:dominant B / b b:recessive B // "
-                                       "C:dominant C / c c:recessive C // D:dominant D / d d:recessive D"
-        << true;
+        << "AaBbCcDd" << "AaBbCcDd"
+        << "A:dominant A / a a:recessive A // B:dominant B / b b:recessive B // "
+           "C:dominant C / c c:recessive C // D:dominant D / d d:recessive D";
     QTest::newRow("a name shared by neighbouring groups, an overriding name, sums")
-        << "AaBbCcDd" << "aabbCcDd" << "A:red // B:red // c c:!dwarf / C:tall // d:2.5 / D:1 / *:0.5" << true;
+        << "AaBbCcDd" << "aabbCcDd" << "A:red // B:red // c c:!dwarf / C:tall // d:2.5 / D:1 / *:0.5";
     QTest::newRow("groups of tokens no block holds, rules without alleles")
-        << "AaBb" << "AaBb" << "Z:never / *:always // :5 // A:x / :y // b b:z" << true;
+        << "AaBb" << "AaBb" << "Z:never / *:always // :5 // A:x / :y // b b:z";
     QTest::newRow("linked genes, a sex-linked gene and a polyploid block")
         << "(A%10%B)(ab)X(C)X(c)&DDdd&" << "(ab)(ab)X(C)Y(-)&Dddd&"
-        << "A:a1 // b:b2 / B:b1 // c:c2 / C:c1 // d d d:triple / d d:double / D:dominant D" << true;
-    QTest::newRow("a group reading two blocks") << "AaBb" << "AaBb" << "A B:both / a:one // b b:z" << false;
+        << "A:a1 // b:b2 / B:b1 // c:c2 / C:c1 // d d d:triple / d d:double / D:dominant D";
+    QTest::newRow("a group reading two blocks beside one reading one")
+        << "AaBbCc" << "AaBbCc" << "A B:both / a:one // c c:z";
+    QTest::newRow("a running count over blocks")
+        << "&AAaa&&Aaaa&Bb" << "&Aaaa&&aaaa&Bb" << "a a a a a:five / a a a:three // B:b";
     QTest::newRow("a wild-type rule in the last group")
-        << "AaX(+)X(w)" << "AaX(w)Y(-)" << "A:x // w:white / +:red" << false;
+        << "AaX(+)X(w)" << "AaX(w)Y(-)" << "A:x // w:white / +:red";
+    QTest::newRow("a sum per allele over blocks")
+        << "&AAaa&Aa" << "&Aaaa&aa" << "a:1.5 / A:-1";
 }
 
-void TestTraitNamingEquivalence::groupsDecidedByOneBlock() {
+void TestTraitNamingEquivalence::groupsOfOneBlockAndShared() {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, traits);
-    QFETCH(bool, byClasses);
     const GeneticModels models = Models(first, second);
     QVERIFY(!models.isEmpty());
     QStringList lines;
@@ -313,18 +316,8 @@ void TestTraitNamingEquivalence::groupsDecidedByOneBlock() {
     TraitTable table;
     QList<QStringList> namesPerGene;
     QVERIFY(BuildTraitTable(lines, table, namesPerGene));
-    for (int category : {int(Genotypes), int(Phenotypes)}) {
-        QVector<QVector<QStringList>> blocks;
-        for (const auto& model : models) {
-            blocks.append(QVector<QStringList>());
-            for (const PartsEntry& entry : model->PartsList(category))
-                blocks.last().append(entry.parts);
-        }
-        TraitRuleSet rules(table);
-        TraitRuleSet::CrossNamer namer(rules, blocks);
-        QCOMPARE(namer.NamedByClasses(), byClasses);
+    for (int category : {int(Genotypes), int(Phenotypes)})
         QVERIFY(SameNaming(table, models, category, first + " x " + second));
-    }
 }
 
 // Results made of random parts lists (tokens repeated, lists empty, no lists at all), named

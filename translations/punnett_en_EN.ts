@@ -613,6 +613,10 @@
         <source>Ca&amp;ncel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Colour by traits phenotypes: the traits of &quot;%1&quot; cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PunnettSquareView</name>

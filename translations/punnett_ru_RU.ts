@@ -614,6 +614,10 @@
         <source>Ca&amp;ncel</source>
         <translation>Отме&amp;на</translation>
     </message>
+    <message>
+        <source>Colour by traits phenotypes: the traits of &quot;%1&quot; cannot be read</source>
+        <translation>Цвет по признакам: признаки файла «%1» не читаются</translation>
+    </message>
 </context>
 <context>
     <name>PunnettSquareView</name>

@@ -67,6 +67,9 @@ void PunnettSquareCalculator::RefreshSquare() {
         QList<QStringList> names;
         EngineMessage message;
         if (!Traits::BuildTraitTable(traitLines, options.traitTable, names, &message)) {
+            // The engine's words, then which file and that the colours need it.
+            message.detail += QLatin1Char('\n') + tr("Colour by traits phenotypes: the traits of \"%1\" cannot be read")
+                                                      .arg(lineEdit_Traits->text());
             ShowEngineMessage(message);
             ShowSquare(nullptr, tr(EngineMessages::textSource(message.id)) + message.detail);
             return;

@@ -21,6 +21,7 @@ public:
     void setSquare(std::shared_ptr<const GeneticSquare::Square> square);
     // A text shown in place of a square (a refusal), or empty.
     void setPlaceholderText(const QString& text);
+    QString placeholderText() const { return placeholder; }
     std::shared_ptr<const GeneticSquare::Square> square() const { return shown; }
 
     // The width and height of one cell, in pixels.

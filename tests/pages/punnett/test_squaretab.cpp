@@ -96,6 +96,7 @@ private slots:
     void dihybridShowsFourColoursInNineThreeThreeOne();
     void followsCalculateAndClear();
     void coloringByGenotypesAndTraits();
+    void coloringByUnreadableTraitsSaysWhichFile();
     void refusesASquareTooLarge();
     void exportWritesReadablePictures_data();
     void exportWritesReadablePictures();
@@ -215,6 +216,31 @@ void TestSquareTab::coloringByGenotypesAndTraits() {
     QCOMPARE(f.coloring()->currentIndex(), 0);
     QCOMPARE(f.legendRows(), (QStringList{"YR:9", "Yr:3", "yR:3", "yr:1"}));
     QVERIFY(f.seams.messages().isEmpty());
+}
+
+// A traits file whose traits cannot be read: the engine's message says which file and that the
+// colours need it, and the square waits with the same words.
+void TestSquareTab::coloringByUnreadableTraitsSaysWhichFile() {
+    SquareFixture f;
+    f.showTab("tab_Square");
+    f.cross("YyRr", "YyRr");
+    const QString traits = f.seams.tempPath("broken peas.txt");
+    QFile file(traits);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Y:yellow\ny green\n\nR:round\nr:wrinkled\n");
+    file.close();
+    FileDialog::setNextAnswer(traits);
+    QTest::mouseClick(f.get<QPushButton>("pushButton_OpenFile"), Qt::LeftButton);
+    QVERIFY(f.seams.messages().isEmpty());
+    f.coloring()->setCurrentIndex(2);
+    const QString text = QStringLiteral("Cannot initialize! Data is wrong!\n"
+                                        "Colour by traits phenotypes: the traits of \"broken peas\" cannot be read");
+    const QList<MessageBox::Message> messages = f.seams.messages();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Punnett Square Calculator"));
+    QCOMPARE(messages.first().text, text);
+    QCOMPARE(f.shape(), QStringLiteral("none"));
+    QCOMPARE(f.view()->placeholderText(), text);
 }
 
 void TestSquareTab::refusesASquareTooLarge() {

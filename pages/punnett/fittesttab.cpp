@@ -121,6 +121,7 @@ void FitTestTab::Clear() {
     }
     ClearFigures();
     w.verdict->clear();
+    problemShown = false;
     w.paste->setEnabled(false);
     w.fromSimulation->setEnabled(false);
     w.copy->setEnabled(false);
@@ -204,6 +205,7 @@ void FitTestTab::Evaluate() {
     }
     CancelMonteCarlo();
     result = fit;
+    problemShown = false;
     ShowFigures();
     if (result->monteCarloWanted)
         StartMonteCarlo();
@@ -211,6 +213,7 @@ void FitTestTab::Evaluate() {
 
 void FitTestTab::ShowProblem(const GoodnessOfFit::Problem& problem) {
     w.verdict->setText(Translated(problem));
+    problemShown = true;
 }
 
 void FitTestTab::ClearFigures() {
@@ -252,7 +255,7 @@ void FitTestTab::ShowFigures() {
 }
 
 void FitTestTab::ShowVerdict() {
-    if (result)
+    if (result && !problemShown)
         w.verdict->setText(GoodnessOfFit::VerdictText(*result, TranslatedFit));
 }
 

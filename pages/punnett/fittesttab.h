@@ -99,6 +99,9 @@ private:
     GoodnessOfFit::ExpectedClasses expected;
     QVector<qint64> simulated;
     std::optional<GoodnessOfFit::FitResult> result; // the last counts that could be tested
+    // The verdict line says why the counts in the table cannot be tested: a new significance
+    // level or a late Monte Carlo p-value of the earlier counts leaves it so.
+    bool problemShown = false;
     std::shared_ptr<MonteCarloJob> job;
     QFutureWatcher<std::optional<double>> watcher;
     QTimer progressTimer;

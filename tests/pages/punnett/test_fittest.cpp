@@ -216,6 +216,12 @@ void TestFitTest::significanceLevel() {
     QCOMPARE(t.verdict(), QString("The counts agree with the expected ratio 3:1 (p = 0.038)."));
     level->setCurrentIndex(0);
     QCOMPARE(t.verdict(), QString("The counts differ from the expected ratio (p = 0.038 < 0.1)."));
+    // Counts that cannot be tested keep saying why, whatever the level.
+    t.type(1, "many");
+    level->setCurrentIndex(1);
+    QCOMPARE(t.verdict(), QString("A count is a number, not \"many\""));
+    t.type(1, "84");
+    QCOMPARE(t.verdict(), QString("The counts differ from the expected ratio (p = 0.038 < 0.05)."));
 }
 
 // The simulated sample of this calculation as the observed counts; without one the button is

@@ -104,6 +104,8 @@ public:
     void setWithGenotypes(bool on) { withGenotypes = on; }
 
     bool modelsReady() const { return modelsBuilt; }
+    // The last prepare() succeeded: its rows can be listed, copied and saved.
+    bool isPrepared() const { return prepared; }
     int resultType() const { return type; }
     int category() const { return resultCategory; }
     QString firstParent() const { return firstText; }

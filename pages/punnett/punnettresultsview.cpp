@@ -28,12 +28,12 @@ namespace {
 // Copy all puts at most this many rows on the clipboard; a longer list is exported instead.
 constexpr quint64 MaxCopiedRows = 100000;
 
-// The rows of a table that are selected and hold a result, in table order.
-QList<int> SelectedRows(const QTableWidget* table) {
+// The rows of a table that are selected and hold a result (the first `resultRows` do; a
+// result's text may be empty, as the empty gamete of an odd number of copies), in table order.
+QList<int> SelectedRows(const QTableWidget* table, int resultRows) {
     QList<int> rows;
     for (const QModelIndex& index : table->selectionModel()->selectedRows()) {
-        const QTableWidgetItem* item = table->item(index.row(), 0);
-        if (item != nullptr && !item->text().isEmpty())
+        if (index.row() < resultRows && table->item(index.row(), 0) != nullptr)
             rows << index.row();
     }
     std::sort(rows.begin(), rows.end());
@@ -207,6 +207,12 @@ void PunnettSquareCalculator::ShowSquareMenu(const QPoint& position) {
     menu_Results->popup(punnettSquareView->mapToGlobal(position));
 }
 
+int PunnettSquareCalculator::MenuResultRows() const {
+    if (menuTable == tableWidget_Results)
+        return printedRows;
+    return menuTable != nullptr ? menuTable->rowCount() : 0;
+}
+
 void PunnettSquareCalculator::UpdateTableActions() {
     if (menuTable == nullptr) {
         // The square: one cell at a time; its lists are the results' own.
@@ -219,10 +225,11 @@ void PunnettSquareCalculator::UpdateTableActions() {
         return;
     }
     const bool results = menuTable == tableWidget_Results;
-    const bool any = results ? printedRows > 0
+    // Rows left on show by a calculation that was refused since are no longer the page's.
+    const bool any = results ? printedRows > 0 && calculation.isPrepared()
                              : tableWidget_TraitsGenotypes->rowCount() > 0 &&
                                    shownTraitGenotypes.size() == tableWidget_TraitsGenotypes->rowCount();
-    action_Copy->setEnabled(any && !SelectedRows(menuTable).isEmpty());
+    action_Copy->setEnabled(any && !SelectedRows(menuTable, MenuResultRows()).isEmpty());
     action_CopyAll->setEnabled(any);
     action_ExportCsv->setEnabled(any);
     // Only a genotype can be a parent; a row that cannot be written as one leaves them off.
@@ -238,7 +245,7 @@ QString PunnettSquareCalculator::SelectedParentText() const {
             return QString();
         return ParentText::Of(squareModels, digits);
     }
-    const QList<int> rows = SelectedRows(menuTable);
+    const QList<int> rows = SelectedRows(menuTable, MenuResultRows());
     if (rows.size() != 1)
         return QString();
     if (menuTable == tableWidget_Results)
@@ -256,7 +263,7 @@ void PunnettSquareCalculator::CopyRows() {
                 QGuiApplication::clipboard()->setText(menuSquareGenotype);
             return;
         }
-        const QList<int> rows = SelectedRows(menuTable);
+        const QList<int> rows = SelectedRows(menuTable, MenuResultRows());
         if (menuTable == tableWidget_Results) {
             for (int row : rows)
                 if (row < printedRows)

@@ -77,6 +77,8 @@ private:
     void ShowTableMenu(QTableWidget* table, const QPoint& position);
     void ShowSquareMenu(const QPoint& position);
     void UpdateTableActions();
+    // How many of the first rows of the table the menu belongs to hold results.
+    int MenuResultRows() const;
     // The parent text of the selected genotype row of the table the menu belongs to, or empty.
     QString SelectedParentText() const;
     // What the results line says: the range of rows shown, and whether the results are behind

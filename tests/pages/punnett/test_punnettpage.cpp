@@ -270,6 +270,7 @@ private slots:
     void wheelPagesAndTheLineSaysWhichRows();
     void copyAndExportTheResults();
     void copyAllOfAVeryLongListOffersExport();
+    void refusedCalculationLeavesNothingToCopy();
     void genotypeRowsBecomeParents();
     void findGenotypesBecomeParentsAndCopy();
     void outdatedLineAppearsAndGoes_data();
@@ -883,6 +884,29 @@ void TestPunnettPage::copyAndExportTheResults() {
     f.openMenu(table, 0);
     for (const char* name : {"action_Copy", "action_CopyAll", "action_ExportCsv", "action_UseAsFirstParent"})
         QVERIFY2(!f.menuAction(name)->isEnabled(), name);
+}
+
+// A calculation that is refused leaves the rows of the one before on show, but they are no
+// longer the page's to copy, export or take as a parent.
+void TestPunnettPage::refusedCalculationLeavesNothingToCopy() {
+    PageFixture f;
+    f.show();
+    f.cross("AA", "aa", 3);
+    QCOMPARE(f.rows(), QStringList{"Aa 1 100"});
+    f.openMenu(f.results(), 0);
+    QVERIFY(f.menuAction("action_Copy")->isEnabled());
+    f.cross("AA", "&AAaa%2%&", 3);
+    QVERIFY(!f.seams.messages().isEmpty());
+    QCOMPARE(f.rows(), QStringList{"Aa 1 100"});
+    f.openMenu(f.results(), 0);
+    for (const char* name : {"action_Copy", "action_CopyAll", "action_ExportCsv", "action_UseAsFirstParent"})
+        QVERIFY2(!f.menuAction(name)->isEnabled(), name);
+
+    // A result whose text is empty (the empty gamete of three copies) is copied like the rest.
+    f.cross("&Aaa&", "", 1);
+    QCOMPARE(f.results()->item(5, 0)->text(), QString());
+    f.trigger(f.results(), 5, "action_Copy");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("\t1\t12.5\n"));
 }
 
 void TestPunnettPage::copyAllOfAVeryLongListOffersExport() {

@@ -8,7 +8,11 @@
 //  - "Total :" and "Unique :" are the engine's figures of the last calculation, or empty;
 //  - the results table shows what the engine gives for the page shown (in a simulated view:
 //    the same results with whole, non-negative counts);
-//  - Find, the small pages and the saved records agree with the engine.
+//  - Find, the small pages and the saved records agree with the engine;
+//  - the Test tab lists the classes of the last calculation, and its figures and verdict are
+//    the engine's goodness-of-fit test of the counts in its table; pasted counts are what the
+//    engine reads from the clipboard's text, or a message and nothing changed;
+//  - the results' context menu copies the engine's rows and makes the engine's parent text.
 // The engine's side is a shadow PunnettCalculation that receives the same calls as the page's.
 //
 // MONKEY_ACTIONS and MONKEY_SEED choose the run; MONKEY_ONLY (indices, "3,17,40") replays
@@ -19,10 +23,15 @@
 #include "app/base/filedialog.h"
 #include "app/base/qextwidget.h"
 #include "app/vexorapunnettsquarecalculator.h"
+#include "genetics/calculationfit.h"
 #include "genetics/enginemessage.h"
+#include "genetics/fitreport.h"
+#include "genetics/goodnessoffit.h"
+#include "genetics/observedcounts.h"
 #include "app/base/printdialog.h"
 #include "genetics/punnettcalculation.h"
 #include "genetics/punnettsquare.h"
+#include "genetics/resultwriter.h"
 #include "genetics/smallcalculators.h"
 #include "genetics/traitsfile.h"
 #include "tests/hardening/hostilecases.h"
@@ -41,6 +50,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +65,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -104,6 +115,12 @@ enum class Kind {
     CrossingOver,
     FruitFly,
     Progeny,
+    TestType,
+    TestPaste,
+    TestFromSimulation,
+    TestCopy,
+    TestLevel,
+    ResultsMenu,
     Count
 };
 
@@ -112,11 +129,12 @@ const char* const kindNames[] = {
     "toggle from phenotypes", "set letters", "set sample", "calculate", "calculate and cancel", "clear",
     "scroll", "paging key", "wheel", "choose find", "find", "open traits", "close traits", "choose genes",
     "to parent", "save as", "save", "toggle with genotypes", "help format", "help", "about", "switch tab",
-    "square colouring", "square view", "square export", "square print", "crossing-over", "fruit fly", "progeny"};
+    "square colouring", "square view", "square export", "square print", "crossing-over", "fruit fly", "progeny",
+    "test type", "test paste", "test from simulation", "test copy", "test level", "results menu"};
 
 // How often each kind is drawn.
 const int kindWeights[] = {4, 1, 10, 2, 1, 5, 3, 2, 2, 3, 12, 1, 2, 5, 3, 2, 3, 3, 3, 1, 2, 2, 3, 2, 1, 1, 1,
-                           1, 3, 2, 3, 1, 1, 4, 3, 3};
+                           1, 3, 2, 3, 1, 1, 4, 3, 3, 6, 3, 1, 1, 2, 3};
 static_assert(sizeof kindWeights / sizeof kindWeights[0] == int(Kind::Count), "one weight per kind");
 static_assert(sizeof kindNames / sizeof kindNames[0] == int(Kind::Count), "one name per kind");
 
@@ -268,7 +286,8 @@ public:
     // What the checks saw, for the summary of a run.
     struct Seen {
         int shownCalculations = 0, refusals = 0, rowChecks = 0, simulatedRowChecks = 0, savedBlocks = 0,
-            finds = 0, cancels = 0, rebuilds = 0, messages = 0, legends = 0, pictures = 0;
+            finds = 0, cancels = 0, rebuilds = 0, messages = 0, legends = 0, pictures = 0, tests = 0, pastes = 0,
+            menuActions = 0;
     } seen;
 
 private:
@@ -299,12 +318,17 @@ private:
     bool Check(Failure& failure);
     bool CheckPunnett(Failure& failure);
     bool CheckSquare(Failure& failure);
+    bool CheckTest(Failure& failure);
+    QStringList TestColumn(int column) const;
+    QString PastedText(const Action& action) const;
+    bool ResultsMenu(const Action& action, Failure& failure);
     bool BuildSquare(GeneticSquare::Square& square, EngineMessage* refusal) const;
     void ClearShown() {
         shadow.clear();
         shown = false;
         expectedRows = ShownRows();
         squareModels.clear();
+        testClasses = {};
     }
     bool Fail(Failure& failure, const QString& kind, const QString& detail) {
         failure = {kind, detail};
@@ -325,6 +349,10 @@ private:
     // The square follows every successful calculation: its models and "From Phenotypes" then.
     GeneticModels squareModels;
     bool squareFromPhenotypes = false;
+    // The Test tab's classes: those of the last successful calculation when it has two to
+    // MaxClasses of them, else none; and that calculation's simulated sample size.
+    GoodnessOfFit::ExpectedClasses testClasses;
+    qint32 testSample = 0;
     QList<MessageBox::Message> expectedMessages; // of the action that ran, when known
     bool messagesKnown = false;
     QString firstBefore, secondBefore;
@@ -385,6 +413,7 @@ void Monkey::PagesRebuilt() {
     ++seen.rebuilds;
     shadow = PunnettCalculation();
     squareModels.clear();
+    testClasses = {};
     shown = false;
     expectedRows = ShownRows();
     traitLines.clear();
@@ -451,6 +480,11 @@ void Monkey::Calculate() {
         ExpectPrint(0);
         squareModels = shadow.models();
         squareFromPhenotypes = inputs.fromPhenotypes;
+        GoodnessOfFit::Problem problem;
+        testClasses = {};
+        if (!GoodnessOfFit::ExpectedClassesOf(shadow, testClasses, problem) || testClasses.classes.size() < 2)
+            testClasses = {};
+        testSample = shadow.simulatedSampleSize();
     }
 }
 
@@ -532,8 +566,8 @@ bool Monkey::Run(const Action& action, Failure& failure) {
         break;
     }
     case Kind::CalculateAndCancel: {
-        // (One in eight: a cancel waits for the simulator's next report, a second or so.)
-        if (action.a % 8 != 0) {
+        // (Every other one: a cancel takes effect within a million draws or so.)
+        if (action.a % 2 != 0) {
             window->findChild<QAction*>(pageActions[0])->trigger();
             Click(punnett, "pushButton_ClearResults");
             ClearShown();
@@ -940,6 +974,108 @@ bool Monkey::Run(const Action& action, Failure& failure) {
             return Fail(failure, "progeny", QStringLiteral("%1 <> %2").arg(got).arg(expected));
         break;
     }
+    case Kind::TestType: {
+        // A count typed into the observed column: mostly a good one, now and then one the
+        // test cannot take.
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Test"));
+        auto* table = P<QTableWidget>("tableWidget_Test");
+        if (table->rowCount() == 0)
+            break;
+        const QStringList hostile{"-1", "1.5", "abc", "1e13", "1000000000001", "nan", "inf", "0x10", "1,000",
+                                  "99999999999999999999", QStringLiteral("\u0663"), "+5", "3.15e2", " 42 ", ""};
+        const QString text = action.b % 3 ? QString::number(action.c % (action.b % 2 ? 1000 : 20))
+                                          : hostile.at(int(action.c % quint32(hostile.size())));
+        QTableWidgetItem* cell = table->item(int(action.a % quint32(table->rowCount())), 3);
+        if (cell == nullptr)
+            return Fail(failure, "test", "a row without an observed cell");
+        cell->setText(text);
+        break;
+    }
+    case Kind::TestPaste: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Test"));
+        const QString text = PastedText(action);
+        const QStringList before = TestColumn(3);
+        QGuiApplication::clipboard()->setText(text);
+        const bool enabled = P<QPushButton>("pushButton_TestPaste")->isEnabled();
+        Click(punnett, "pushButton_TestPaste");
+        if (!enabled)
+            break;
+        QVector<qint64> counts;
+        GoodnessOfFit::Problem problem;
+        const int messages = seams.messages().size();
+        if (GoodnessOfFit::ReadPastedCounts(text, testClasses.classes, counts, problem)) {
+            QStringList want;
+            for (qint64 count : counts)
+                want << QString::number(count);
+            if (messages != 0 || TestColumn(3) != want)
+                return Fail(failure, "test paste", TestColumn(3).join(',').left(200) + " <> " + want.join(',').left(200));
+            ++seen.pastes;
+        } else if (messages != 1 || TestColumn(3) != before) {
+            return Fail(failure, "test paste",
+                        QStringLiteral("%1 messages for text the engine refuses (%2)")
+                            .arg(messages)
+                            .arg(GoodnessOfFit::ProblemText(problem)));
+        }
+        break;
+    }
+    case Kind::TestFromSimulation: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Test"));
+        const bool enabled = P<QPushButton>("pushButton_TestFromSimulation")->isEnabled();
+        Click(punnett, "pushButton_TestFromSimulation");
+        if (!enabled)
+            break;
+        // The page's own sample (drawn from the time): whole counts adding up to its size.
+        qint64 sum = 0;
+        for (const QString& text : TestColumn(3)) {
+            bool ok = false;
+            const qint64 count = text.toLongLong(&ok);
+            if (!ok || count < 0)
+                return Fail(failure, "test from simulation", "a count of " + text);
+            sum += count;
+        }
+        if (sum != testSample)
+            return Fail(failure, "test from simulation", QStringLiteral("%1 drawn of %2").arg(sum).arg(testSample));
+        break;
+    }
+    case Kind::TestCopy: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Test"));
+        const QString chiSquare = P<QLineEdit>("lineEdit_ChiSquare")->text();
+        const bool enabled = P<QPushButton>("pushButton_TestCopy")->isEnabled();
+        if (enabled == chiSquare.isEmpty())
+            return Fail(failure, "test copy", QStringLiteral("Copy %1 with the chi-square \"%2\"")
+                                                  .arg(enabled ? "on" : "off", chiSquare));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Click(punnett, "pushButton_TestCopy");
+        const QString copied = QGuiApplication::clipboard()->text();
+        if (!enabled)
+            break;
+        // The figures shown, as the report writes them.
+        const QString pValue = P<QLineEdit>("lineEdit_PValue")->text();
+        if (!copied.contains(QLatin1Char('\t') + chiSquare + QLatin1Char('\n')) ||
+            !copied.contains(QLatin1Char('\t') + pValue + QLatin1Char('\n')) ||
+            copied.count(QLatin1Char('\n')) < P<QTableWidget>("tableWidget_Test")->rowCount() + 4)
+            return Fail(failure, "test copy", copied.left(300));
+        if (English() && !copied.contains(QStringLiteral("Chi-square\t") + chiSquare + QLatin1Char('\n')))
+            return Fail(failure, "test copy", copied.left(300));
+        break;
+    }
+    case Kind::TestLevel: {
+        P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Test"));
+        auto* cancel = P<QPushButton>("pushButton_MonteCarloCancel");
+        if (action.b % 3 == 0 && cancel->isVisible()) {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            if (cancel->isVisible() || P<QWidget>("progressBar_MonteCarlo")->isVisible())
+                return Fail(failure, "test cancel", "the Monte Carlo progress stays after Cancel");
+            break;
+        }
+        auto* level = P<QComboBox>("comboBox_SignificanceLevel");
+        level->setCurrentIndex(int(action.a % quint32(level->count())));
+        break;
+    }
+    case Kind::ResultsMenu:
+        if (!ResultsMenu(action, failure))
+            return false;
+        break;
     case Kind::Count:
         break;
     }
@@ -992,6 +1128,132 @@ bool Monkey::Run(const Action& action, Failure& failure) {
     return Check(failure);
 }
 
+// A text for the Test tab's Paste: counts by order or by class (the classes shown, some left
+// out, one unknown or repeated), or a hostile text.
+QString Monkey::PastedText(const Action& action) const {
+    QRandomGenerator random(action.c);
+    const QVector<GoodnessOfFit::ExpectedClass>& classes = testClasses.classes;
+    QStringList lines;
+    switch (action.b % 7) {
+    case 0:
+    case 1: { // by order, now and then one count too many or too few
+        int count = classes.size();
+        if (action.b % 7 == 1)
+            count += random.bounded(2) ? 1 : -1;
+        for (int i = 0; i < count; ++i)
+            lines << QString::number(random.bounded(500));
+        return lines.join(action.a % 2 ? QStringLiteral("\r\n") : QStringLiteral("\n"));
+    }
+    case 2:
+    case 3:
+    case 4: { // by class, in any order, some classes left out
+        for (const GoodnessOfFit::ExpectedClass& entry : classes)
+            if (random.bounded(4) != 0)
+                lines << entry.name + (random.bounded(2) ? QStringLiteral("\t") : QStringLiteral(" \t ")) +
+                             QString::number(random.bounded(1000));
+        std::shuffle(lines.begin(), lines.end(), random);
+        if (action.b % 7 == 3 && !lines.isEmpty())
+            lines << lines.first(); // a class twice
+        if (action.b % 7 == 4)
+            lines << QStringLiteral("no such class\t3");
+        if (lines.isEmpty())
+            lines << QStringLiteral("\t");
+        return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    case 5:
+        return parentsHostile.at(int(action.c % quint32(parentsHostile.size())));
+    default:
+        return Garbage(action.c) + QLatin1Char('\t') + Garbage(action.a);
+    }
+}
+
+QStringList Monkey::TestColumn(int column) const {
+    auto* table = P<QTableWidget>("tableWidget_Test");
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << (table->item(row, column) != nullptr ? table->item(row, column)->text() : QStringLiteral("(none)"));
+    return texts;
+}
+
+// The context menu of the results, opened on a shown row: Copy, Copy All and the genotype as
+// a parent, each checked against the engine's rows.
+bool Monkey::ResultsMenu(const Action& action, Failure& failure) {
+    window->findChild<QAction*>(pageActions[0])->trigger();
+    P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Calculator"));
+    auto* table = P<QTableWidget>("tableWidget_Results");
+    if (expectedRows.rows.isEmpty() || table->item(0, 0) == nullptr)
+        return true;
+    table->clearSelection();
+    const int r = int(action.a % quint32(qMin(expectedRows.rows.size(), table->rowCount())));
+    const PunnettRow& row = expectedRows.rows.at(r);
+    const QPoint at = table->visualItemRect(table->item(r, 0)).center();
+    emit table->customContextMenuRequested(at);
+    auto* menu = Find<QMenu>(Punnett(), "menu_Results");
+    const char* const names[] = {"action_Copy", "action_CopyAll", "action_UseAsFirstParent", "action_UseAsSecondParent"};
+    const int choice = int(action.b % 4);
+    auto* chosen = Find<QAction>(Punnett(), names[choice]);
+    if (menu == nullptr || chosen == nullptr)
+        return Fail(failure, "menu", "no results menu");
+    const bool enabled = chosen->isEnabled();
+    const QString before = QStringLiteral("before");
+    QGuiApplication::clipboard()->setText(before);
+    if (enabled) {
+        chosen->trigger();
+        ++seen.menuActions;
+    }
+    menu->hide();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const bool simulated = expectedRows.simulated;
+    // Rows left on show by a calculation refused since are not to be copied or taken.
+    if (!shadow.isPrepared()) {
+        if (enabled || copied != before)
+            return Fail(failure, "menu", QString::fromLatin1(names[choice]) + " on the rows of a refused calculation");
+        return true;
+    }
+    switch (choice) {
+    case 0: {
+        if (!enabled)
+            return Fail(failure, "menu", "Copy is off on row " + row.text);
+        const QString want = ResultWriter::RowLine(row, ResultWriter::RowFormat::Tsv);
+        if (simulated ? copied.section(QLatin1Char('\t'), 0, 0) != row.text : copied != want)
+            return Fail(failure, "menu copy", copied + " <> " + want);
+        break;
+    }
+    case 1: {
+        if (!enabled)
+            return Fail(failure, "menu", "Copy All is off");
+        const quint64 listed = shadow.resultType() == TraitsPhenotypes
+                                   ? quint64(shadow.traitPhenotypeData().traitPhenotypes.size())
+                                   : shadow.uniqueCount();
+        if (listed > 100000) {
+            // Asked whether to export instead; the answer is No.
+            if (seams.messages().size() != 1 || copied != before)
+                return Fail(failure, "menu copy all", "no question for " + QString::number(listed) + " rows");
+            messagesKnown = false;
+            break;
+        }
+        QString want;
+        {
+            QTextStream out(&want);
+            ResultWriter::WriteRows(shadow, simulated, ResultWriter::RowFormat::Tsv, out);
+        }
+        if (simulated ? copied.count(QLatin1Char('\n')) != want.count(QLatin1Char('\n')) : copied != want)
+            return Fail(failure, "menu copy all", copied.left(200) + " <> " + want.left(200));
+        break;
+    }
+    default: {
+        const QString parent = shadow.parentTextOfRow(row.position);
+        if (enabled == parent.isEmpty())
+            return Fail(failure, "menu parent", QStringLiteral("Use as Parent %1 for \"%2\" (%3)")
+                                                    .arg(enabled ? "on" : "off", parent, row.text));
+        const QString got = P<QLineEdit>(choice == 2 ? "lineEdit_FirstParentGenotype" : "lineEdit_SecondParentGenotype")->text();
+        if (enabled && got != parent)
+            return Fail(failure, "menu parent", got + " <> " + parent);
+    }
+    }
+    return true;
+}
+
 bool Monkey::Check(Failure& failure) {
     // No dialog left open: the About box and the help window are windows of their own, the
     // rest (messages, file dialogs, progress) must be gone.
@@ -1037,7 +1299,71 @@ bool Monkey::Check(Failure& failure) {
                         QStringLiteral("%1 messages <> %2").arg(calculationMessages.size()).arg(expectedMessages.size()));
         }
     }
-    return CheckPunnett(failure) && CheckSquare(failure);
+    return CheckPunnett(failure) && CheckSquare(failure) && CheckTest(failure);
+}
+
+// The Test tab lists the classes of the last calculation; whatever its observed column holds,
+// the figures are the engine's test of it, or the verdict line says why it cannot be tested.
+bool Monkey::CheckTest(Failure& failure) {
+    auto* table = P<QTableWidget>("tableWidget_Test");
+    const QVector<GoodnessOfFit::ExpectedClass>& classes = testClasses.classes;
+    if (table->rowCount() != classes.size())
+        return Fail(failure, "test", QStringLiteral("%1 rows <> %2 classes").arg(table->rowCount()).arg(classes.size()));
+    if (classes.isEmpty())
+        return true;
+    const QStringList names = TestColumn(0);
+    for (int row = 0; row < classes.size(); ++row)
+        if (names.at(row) != classes.at(row).name)
+            return Fail(failure, "test", QStringLiteral("row %1: %2 <> %3").arg(row).arg(names.at(row), classes.at(row).name));
+
+    const QString verdict = P<QLabel>("label_TestVerdict")->text();
+    GoodnessOfFit::Problem problem;
+    QVector<qint64> observed;
+    bool readable = true;
+    for (const QString& cell : TestColumn(3)) {
+        qint64 count = 0;
+        const QString text = cell.trimmed();
+        if (!text.isEmpty() && !GoodnessOfFit::ParseCount(text, count, problem)) {
+            readable = false;
+            break;
+        }
+        observed.append(count);
+    }
+    GoodnessOfFit::FitResult fit;
+    const double alpha = P<QComboBox>("comboBox_SignificanceLevel")->currentData().toDouble();
+    if (!readable || !GoodnessOfFit::Evaluate(testClasses, observed, alpha, GoodnessOfFit::MonteCarlo::Auto, fit, problem)) {
+        if (English() && verdict != GoodnessOfFit::ProblemText(problem))
+            return Fail(failure, "test", "the verdict \"" + verdict + "\" <> \"" + GoodnessOfFit::ProblemText(problem) + '"');
+        return true;
+    }
+    const QString figures[] = {P<QLineEdit>("lineEdit_ChiSquare")->text(), P<QLineEdit>("lineEdit_DegreesOfFreedom")->text(),
+                               P<QLineEdit>("lineEdit_PValue")->text()};
+    const QString want[] = {GoodnessOfFit::FormatChiSquare(fit.chiSquare), QString::number(fit.degreesOfFreedom),
+                            GoodnessOfFit::FormatPValue(fit.pValue)};
+    for (int i = 0; i < 3; ++i)
+        if (figures[i] != want[i])
+            return Fail(failure, "test", QStringLiteral("%1 <> %2 (chi-square, df, p)").arg(figures[i], want[i]));
+    const QStringList expectedCounts = TestColumn(4);
+    const QStringList contributions = TestColumn(5);
+    for (int row = 0; row < fit.classes.size(); ++row) {
+        const GoodnessOfFit::ClassFigures& figuresOf = fit.classes.at(row);
+        if (expectedCounts.at(row) != GoodnessOfFit::FormatExpected(figuresOf.expected) ||
+            contributions.at(row) != GoodnessOfFit::FormatContribution(figuresOf.contribution))
+            return Fail(failure, "test", QStringLiteral("row %1: %2 %3 <> %4 %5")
+                                             .arg(row)
+                                             .arg(expectedCounts.at(row), contributions.at(row),
+                                                  GoodnessOfFit::FormatExpected(figuresOf.expected),
+                                                  GoodnessOfFit::FormatContribution(figuresOf.contribution)));
+    }
+    // The Monte Carlo p-value comes from a thread when the expected counts are small; until then
+    // (and without one) the verdict rests on the chi-square p-value.
+    const QString monteCarlo = P<QLineEdit>("lineEdit_MonteCarloPValue")->text();
+    if (!fit.monteCarloWanted && !monteCarlo.isEmpty())
+        return Fail(failure, "test", "a Monte Carlo p-value " + monteCarlo + " for large expected counts");
+    if (English() && monteCarlo.isEmpty() && verdict != GoodnessOfFit::VerdictText(fit))
+        return Fail(failure, "test", "the verdict \"" + verdict + "\" <> \"" + GoodnessOfFit::VerdictText(fit) + '"');
+    ++seen.tests;
+    return true;
 }
 
 // The square the page shows: that of the last successful calculation in the colouring
@@ -1219,10 +1545,11 @@ void TestMonkey::randomUser() {
     }
     const Monkey::Seen& seen = monkey.seen;
     qInfo("%d actions of seed %u: %d calculations shown, %d refused, %d rows and %d simulated rows compared, "
-          "%d saved blocks, %d finds, %d cancels, %d page rebuilds, %d messages, %d square legends, %d pictures",
+          "%d saved blocks, %d finds, %d cancels, %d page rebuilds, %d messages, %d square legends, %d pictures, "
+          "%d tests compared, %d pastes, %d menu actions",
           int(indices.size()), plan.seed, seen.shownCalculations, seen.refusals, seen.rowChecks,
           seen.simulatedRowChecks, seen.savedBlocks, seen.finds, seen.cancels, seen.rebuilds, seen.messages,
-          seen.legends, seen.pictures);
+          seen.legends, seen.pictures, seen.tests, seen.pastes, seen.menuActions);
 }
 
 QTEST_MAIN(TestMonkey)

@@ -895,7 +895,7 @@ bool Monkey::Run(const Action& action, Failure& failure) {
     case Kind::CrossingOver: {
         window->findChild<QAction*>(pageActions[1])->trigger();
         QWidget* p = Page(1);
-        switch (action.a % 6) {
+        switch (action.a % 7) {
         case 0:
             Click(p, action.b % 2 ? "radioButton_ThreeGenes" : "radioButton_TwoGenes");
             break;
@@ -924,8 +924,35 @@ bool Monkey::Run(const Action& action, Failure& failure) {
         case 4:
             Click(p, "pushButton_CalculateResults");
             break;
-        default:
+        case 5:
             Click(p, action.b % 2 ? "pushButton_ClearGenes" : "pushButton_ClearPhenotypes");
+            break;
+        default: {
+            // The linkage map's menu: PNG or SVG to a good file, a cancelled dialog or a
+            // missing folder; only a drawn map can be exported.
+            auto* view = Find<QWidget>(p, "linkageMapView");
+            auto* menu = Find<QMenu>(p, "menu_LinkageMap");
+            const bool svg = action.b % 2 == 1;
+            auto* exportAction = Find<QAction>(p, svg ? "action_ExportMapSvg" : "action_ExportMapPng");
+            if (view == nullptr || menu == nullptr || exportAction == nullptr)
+                return Fail(failure, "map", "no linkage map or its menu");
+            emit view->customContextMenuRequested(view->rect().center());
+            const bool enabled = exportAction->isEnabled();
+            const QString answers[] = {seams.tempPath(svg ? "map.svg" : "map.png"), QString(),
+                                       seams.tempPath(svg ? "no such folder/map.svg" : "no such folder/map.png")};
+            const QString answer = answers[action.c % 3];
+            QFile::remove(answers[0]);
+            FileDialog::setNextAnswer(answer);
+            if (enabled)
+                exportAction->trigger();
+            menu->hide();
+            const QList<MessageBox::Message> messages = seams.messages();
+            if (enabled && action.c % 3 == 0 && (QFileInfo(answer).size() == 0 || !messages.isEmpty()))
+                return Fail(failure, "map", "nothing exported to " + answer);
+            if (enabled && action.c % 3 == 2 && (messages.size() != 1 || !messages.first().text.contains(answer)))
+                return Fail(failure, "map", "no message for " + answer);
+            seen.pictures += enabled && action.c % 3 == 0;
+        }
         }
         break;
     }

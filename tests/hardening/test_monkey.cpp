@@ -1306,9 +1306,15 @@ bool Monkey::Check(Failure& failure) {
             GeneticSquare::Square square;
             EngineMessage refusal;
             if (!BuildSquare(square, &refusal) && refusal.id != MessageId::None) {
-                const MessageBox::Message squareMessage{refusal.title, refusal.text};
-                const int at = English() ? calculationMessages.indexOf(squareMessage)
-                                         : expectedMessages.size();
+                // (The page adds to the engine's words which file the colours need.)
+                int at = expectedMessages.size();
+                if (English()) {
+                    at = -1;
+                    for (int i = 0; i < calculationMessages.size() && at < 0; ++i)
+                        if (calculationMessages.at(i).title == refusal.title &&
+                            calculationMessages.at(i).text.startsWith(refusal.text))
+                            at = i;
+                }
                 if (at >= 0 && at < calculationMessages.size())
                     calculationMessages.removeAt(at);
             }

@@ -28,12 +28,14 @@
 #include "genetics/fitreport.h"
 #include "genetics/goodnessoffit.h"
 #include "genetics/observedcounts.h"
+#include "genetics/parenttext.h"
 #include "app/base/printdialog.h"
 #include "genetics/punnettcalculation.h"
 #include "genetics/punnettsquare.h"
 #include "genetics/resultwriter.h"
 #include "genetics/smallcalculators.h"
 #include "genetics/traitsfile.h"
+#include "pages/punnett/punnettsquareview.h"
 #include "tests/hardening/hostilecases.h"
 #include "tests/support/testsupport.h"
 
@@ -121,6 +123,7 @@ enum class Kind {
     TestCopy,
     TestLevel,
     ResultsMenu,
+    SquareMenu,
     Count
 };
 
@@ -130,11 +133,12 @@ const char* const kindNames[] = {
     "scroll", "paging key", "wheel", "choose find", "find", "open traits", "close traits", "choose genes",
     "to parent", "save as", "save", "toggle with genotypes", "help format", "help", "about", "switch tab",
     "square colouring", "square view", "square export", "square print", "crossing-over", "fruit fly", "progeny",
-    "test type", "test paste", "test from simulation", "test copy", "test level", "results menu"};
+    "test type", "test paste", "test from simulation", "test copy", "test level", "results menu",
+    "square menu"};
 
 // How often each kind is drawn.
 const int kindWeights[] = {4, 1, 10, 2, 1, 5, 3, 2, 2, 3, 12, 1, 2, 5, 3, 2, 3, 3, 3, 1, 2, 2, 3, 2, 1, 1, 1,
-                           1, 3, 2, 3, 1, 1, 4, 3, 3, 6, 3, 1, 1, 2, 3};
+                           1, 3, 2, 3, 1, 1, 4, 3, 3, 6, 3, 1, 1, 2, 3, 2};
 static_assert(sizeof kindWeights / sizeof kindWeights[0] == int(Kind::Count), "one weight per kind");
 static_assert(sizeof kindNames / sizeof kindNames[0] == int(Kind::Count), "one name per kind");
 
@@ -322,6 +326,7 @@ private:
     QStringList TestColumn(int column) const;
     QString PastedText(const Action& action) const;
     bool ResultsMenu(const Action& action, Failure& failure);
+    bool SquareMenu(const Action& action, Failure& failure);
     bool BuildSquare(GeneticSquare::Square& square, EngineMessage* refusal) const;
     void ClearShown() {
         shadow.clear();
@@ -1103,6 +1108,10 @@ bool Monkey::Run(const Action& action, Failure& failure) {
         if (!ResultsMenu(action, failure))
             return false;
         break;
+    case Kind::SquareMenu:
+        if (!SquareMenu(action, failure))
+            return false;
+        break;
     case Kind::Count:
         break;
     }
@@ -1278,6 +1287,52 @@ bool Monkey::ResultsMenu(const Action& action, Failure& failure) {
             return Fail(failure, "menu parent", got + " <> " + parent);
     }
     }
+    return true;
+}
+
+// The same menu on a point of the square: a cell's genotype to copy or take as a parent, the
+// engine's square's genotype of that cell; nothing over the headers or without a square.
+bool Monkey::SquareMenu(const Action& action, Failure& failure) {
+    window->findChild<QAction*>(pageActions[0])->trigger();
+    P<QTabWidget>("tabWidget")->setCurrentWidget(P<QWidget>("tab_Square"));
+    auto* view = P<PunnettSquareView>("punnettSquareView");
+    const QPoint inViewport(int(qint64(view->viewport()->width()) * (action.a % 1000) / 1000),
+                            int(qint64(view->viewport()->height()) * (action.b % 1000) / 1000));
+    quint64 row = 0, column = 0;
+    GeneticSquare::Square square;
+    const bool onCell = BuildSquare(square, nullptr) && !square.isEmpty() && view->square() != nullptr &&
+                        view->cellAt(inViewport, &row, &column);
+    emit view->customContextMenuRequested(view->viewport()->mapTo(view, inViewport));
+    auto* menu = Find<QMenu>(Punnett(), "menu_Results");
+    const char* const names[] = {"action_Copy", "action_UseAsFirstParent", "action_UseAsSecondParent"};
+    const int choice = int(action.c % 3);
+    auto* chosen = Find<QAction>(Punnett(), names[choice]);
+    if (menu == nullptr || chosen == nullptr)
+        return Fail(failure, "square menu", "no menu");
+    const bool enabled = chosen->isEnabled();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    if (enabled) {
+        chosen->trigger();
+        ++seen.menuActions;
+    }
+    menu->hide();
+    const QString genotype = onCell ? square.genotype(row, column) : QString();
+    if (choice == 0) {
+        if (enabled != onCell)
+            return Fail(failure, "square menu", QStringLiteral("Copy %1 at a point %2 a cell").arg(enabled ? "on" : "off", onCell ? "on" : "off"));
+        if (enabled && QGuiApplication::clipboard()->text() != genotype)
+            return Fail(failure, "square menu", QGuiApplication::clipboard()->text() + " <> " + genotype);
+        return true;
+    }
+    std::vector<quint32> digits;
+    const QString parent = onCell && ParentText::DigitsOfText(squareModels, genotype, digits)
+                               ? ParentText::Of(squareModels, digits)
+                               : QString();
+    if (enabled == parent.isEmpty())
+        return Fail(failure, "square menu", QStringLiteral("Use as Parent %1 for \"%2\"").arg(enabled ? "on" : "off", genotype));
+    const QString got = P<QLineEdit>(choice == 1 ? "lineEdit_FirstParentGenotype" : "lineEdit_SecondParentGenotype")->text();
+    if (enabled && got != parent)
+        return Fail(failure, "square menu", got + " <> " + parent);
     return true;
 }
 

@@ -2,7 +2,11 @@
 
 #include "genetics/genotypenotation.h"
 
+#include <QtAlgorithms>
+
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -13,6 +17,29 @@ GeneState StateOf(const QString& allele1, const QString& allele2, const QString&
         return Heterozygous;
     // A pair of any other allele text counts as recessive.
     return allele1 == dominant ? HomozygousDominant : HomozygousRecessive;
+}
+
+// The nearest listed class at or below the count (the lists hold every count the parents can
+// give; this only guards against texts outside the allele pair).
+quint32 NearestEntry(const std::vector<qint64>& byCount, int count) {
+    for (int x = qBound(0, count, int(byCount.size()) - 1); x >= 0; --x)
+        if (byCount[size_t(x)] >= 0)
+            return quint32(byCount[size_t(x)]);
+    for (qint64 entry : byCount)
+        if (entry >= 0)
+            return quint32(entry);
+    return 0u;
+}
+
+// C(n, k) for k = 0..n as whole numbers (n stays small enough for them to fit).
+std::vector<quint64> BinomialCounts(int n) {
+    std::vector<quint64> row{1};
+    for (int m = 1; m <= n; ++m) {
+        row.push_back(1);
+        for (int k = m - 1; k >= 1; --k)
+            row[size_t(k)] += row[size_t(k - 1)];
+    }
+    return row;
 }
 
 } // namespace
@@ -209,6 +236,252 @@ void PolyGenes::PrepareOffspring(const QStringList& tokens1, const QStringList& 
             gameteClasses[parent].push_back(gameteClass);
         }
     }
+    PrepareGeneAxes(tokens1, tokens2, dominant);
+}
+
+void PolyGenes::PrepareGeneAxes(const QStringList& tokens1, const QStringList& tokens2,
+                                const QString& dominant) {
+    const int genes = int(qMin(tokens1.size(), tokens2.size()) / 2);
+    const QStringList* tokens[3] = {nullptr, &tokens1, &tokens2};
+    int heterozygous = 0;
+    for (int parent = GametesFirst; parent <= GametesSecond; ++parent)
+        for (int g = 0; g < genes; ++g)
+            heterozygous += tokens[parent]->at(2 * g) != tokens[parent]->at(2 * g + 1);
+    if (heterozygous > MaxGeneBits)
+        return;
+
+    // A gene varies in the square when no parent is homozygous dominant and at least one is
+    // heterozygous; the others show the same phenotype in every cell.
+    geneKinds.assign(size_t(genes), Settled);
+    varyingIndexOf.assign(size_t(genes), -1);
+    int varying = 0;
+    for (int g = 0; g < genes; ++g) {
+        const GeneState state1 = StateOf(tokens1.at(2 * g), tokens1.at(2 * g + 1), dominant);
+        const GeneState state2 = StateOf(tokens2.at(2 * g), tokens2.at(2 * g + 1), dominant);
+        if (state1 == HomozygousDominant || state2 == HomozygousDominant)
+            continue;
+        if (state1 == Heterozygous && state2 == Heterozygous)
+            geneKinds[size_t(g)] = VaryingBoth;
+        else if (state1 == Heterozygous)
+            geneKinds[size_t(g)] = VaryingFirst;
+        else if (state2 == Heterozygous)
+            geneKinds[size_t(g)] = VaryingSecond;
+        else
+            continue;
+        varyingIndexOf[size_t(g)] = varying++;
+    }
+
+    for (int parent = GametesFirst; parent <= GametesSecond; ++parent) {
+        GeneAxis& axis = geneAxes[parent];
+        const QStringList& own = *tokens[parent];
+        axis.alleles.clear();
+        axis.bitOfGene.assign(size_t(genes), -1);
+        axis.geneOfBit.clear();
+        for (int g = 0; g < genes; ++g) {
+            const QString& a1 = own.at(2 * g);
+            const QString& a2 = own.at(2 * g + 1);
+            if (a1 == a2) {
+                axis.alleles.push_back(a1);
+                axis.alleles.push_back(a1);
+                continue;
+            }
+            // The dominant allele first; of two other texts, the one that sorts first.
+            const bool secondFirst = a2 == dominant || (a1 != dominant && a2 < a1);
+            axis.alleles.push_back(secondFirst ? a2 : a1);
+            axis.alleles.push_back(secondFirst ? a1 : a2);
+            axis.geneOfBit.push_back(g);
+        }
+        const int h = int(axis.geneOfBit.size());
+        axis.heterozygous = h;
+        for (int k = 0; k < h; ++k)
+            axis.bitOfGene[size_t(axis.geneOfBit[size_t(k)])] = h - 1 - k;
+
+        // The gamete entry of k recessive alleles among the heterozygous genes.
+        const Classes classes = ClassesOf(own);
+        axis.entryOfRecessives.clear();
+        for (int k = 0; k <= h; ++k) {
+            const qint64 entry = EntryIndexOf(
+                Copies(classes.dominant, classes.hd + classes.h - k, classes.recessive, k + classes.hr),
+                parent);
+            axis.entryOfRecessives.push_back(entry < 0 ? 0u : quint32(entry));
+        }
+
+        axis.varying = 0;
+        for (int g : axis.geneOfBit)
+            if (varyingIndexOf[size_t(g)] >= 0)
+                axis.varying |= quint64(1) << varyingIndexOf[size_t(g)];
+        const int bytes = (h + 7) / 8;
+        axis.recessiveMasks.assign(size_t(bytes) * 256, 0);
+        for (int byte = 0; byte < bytes; ++byte)
+            for (int value = 1; value < 256; ++value) {
+                quint64 mask = 0;
+                for (int b = 0; b < 8; ++b) {
+                    const int bit = byte * 8 + b;
+                    if (bit >= h || !(value & (1 << b)))
+                        continue;
+                    const int v = varyingIndexOf[size_t(axis.geneOfBit[size_t(h - 1 - bit)])];
+                    if (v >= 0)
+                        mask |= quint64(1) << v;
+                }
+                axis.recessiveMasks[size_t(byte) * 256 + size_t(value)] = mask;
+            }
+    }
+    geneAxesReady = true;
+}
+
+quint64 PolyGenes::GeneGameteCount(int parent) const {
+    if (!geneAxesReady || (parent != GametesFirst && parent != GametesSecond))
+        return std::numeric_limits<quint64>::max();
+    return quint64(1) << geneAxes[parent].heterozygous;
+}
+
+double PolyGenes::GeneGameteProbability(int parent) const {
+    if (!geneAxesReady || (parent != GametesFirst && parent != GametesSecond))
+        return 0.0;
+    return std::ldexp(1.0, -geneAxes[parent].heterozygous);
+}
+
+QString PolyGenes::GeneGameteText(int parent, quint64 gamete) const {
+    QString text;
+    if (!geneAxesReady || (parent != GametesFirst && parent != GametesSecond))
+        return text;
+    const GeneAxis& axis = geneAxes[parent];
+    for (size_t g = 0; g < axis.bitOfGene.size(); ++g) {
+        const int bit = axis.bitOfGene[g];
+        text += axis.alleles[2 * g + (bit >= 0 && (gamete >> bit) & 1u ? 1 : 0)];
+    }
+    return text;
+}
+
+quint32 PolyGenes::GeneGameteEntry(int parent, quint64 gamete) const {
+    if (!geneAxesReady || (parent != GametesFirst && parent != GametesSecond))
+        return 0;
+    const GeneAxis& axis = geneAxes[parent];
+    const int recessives = qMin(int(qPopulationCount(gamete)), axis.heterozygous);
+    return axis.entryOfRecessives[size_t(recessives)];
+}
+
+quint64 PolyGenes::RecessiveMask(int parent, quint64 gamete) const {
+    const GeneAxis& axis = geneAxes[parent];
+    quint64 mask = 0;
+    const size_t bytes = axis.recessiveMasks.size() / 256;
+    for (size_t byte = 0; byte < bytes; ++byte)
+        mask |= axis.recessiveMasks[byte * 256 + size_t((gamete >> (8 * byte)) & 0xFFu)];
+    return mask;
+}
+
+quint32 PolyGenes::PhenotypeOfDominantGenes(int count) const {
+    return NearestEntry(phenotypeByDominant, count);
+}
+
+quint32 PolyGenes::GeneOffspringEntry(quint64 first, quint64 second, int category) const {
+    if (!geneAxesReady || (category != Genotypes && category != Phenotypes) ||
+        first >= GeneGameteCount(GametesFirst) || second >= GeneGameteCount(GametesSecond))
+        return 0;
+    if (category == Genotypes)
+        return OffspringEntry(GeneGameteEntry(GametesFirst, first), GeneGameteEntry(GametesSecond, second),
+                              Genotypes);
+    // A varying gene shows the dominant trait when either gamete gives it the dominant allele.
+    const quint64 dominantGenes = (geneAxes[GametesFirst].varying & ~RecessiveMask(GametesFirst, first)) |
+                                  (geneAxes[GametesSecond].varying & ~RecessiveMask(GametesSecond, second));
+    return PhenotypeOfDominantGenes(sureDominantGenes + int(qPopulationCount(dominantGenes)));
+}
+
+std::vector<PolyGenes::GeneSquareEntry> PolyGenes::GeneSquareEntries(int category) const {
+    std::vector<GeneSquareEntry> entries(EntryCount(category));
+    if (!geneAxesReady || entries.empty() || (category != Genotypes && category != Phenotypes))
+        return entries;
+    const GeneAxis& axis1 = geneAxes[GametesFirst];
+    const GeneAxis& axis2 = geneAxes[GametesSecond];
+    const auto add = [&entries](quint32 entry, quint64 cells, quint64 row, quint64 column) {
+        if (entry >= entries.size() || cells == 0)
+            return;
+        GeneSquareEntry& e = entries[entry];
+        if (e.cells == 0 || row < e.firstRow || (row == e.firstRow && column < e.firstColumn)) {
+            e.firstRow = row;
+            e.firstColumn = column;
+        }
+        e.cells += cells;
+    };
+
+    if (category == Genotypes) {
+        // The genotype follows the numbers of recessive alleles of the two gametes; the first
+        // gamete with k of them is the one whose last k bits are set.
+        const std::vector<quint64> counts1 = BinomialCounts(axis1.heterozygous);
+        const std::vector<quint64> counts2 = BinomialCounts(axis2.heterozygous);
+        for (int k1 = 0; k1 <= axis1.heterozygous; ++k1)
+            for (int k2 = 0; k2 <= axis2.heterozygous; ++k2)
+                add(OffspringEntry(axis1.entryOfRecessives[size_t(k1)], axis2.entryOfRecessives[size_t(k2)],
+                                   Genotypes),
+                    counts1[size_t(k1)] * counts2[size_t(k2)], (quint64(1) << k1) - 1,
+                    (quint64(1) << k2) - 1);
+        return entries;
+    }
+
+    // Phenotypes: a gene heterozygous in both parents is dominant in 3 of its 4 pairs of
+    // alleles, one heterozygous in one parent only in 1 of 2; a gene heterozygous in one parent
+    // and homozygous dominant in the other doubles the cells without changing the phenotype.
+    int both = 0, firstOnly = 0, secondOnly = 0;
+    for (int kind : geneKinds) {
+        both += kind == VaryingBoth;
+        firstOnly += kind == VaryingFirst;
+        secondOnly += kind == VaryingSecond;
+    }
+    const int settledBits = axis1.heterozygous + axis2.heterozygous - 2 * both - firstOnly - secondOnly;
+    std::vector<quint64> cellsOf{1}; // by the number of dominant varying genes
+    const auto multiply = [&cellsOf](quint64 dominantWays) {
+        cellsOf.push_back(0);
+        for (size_t y = cellsOf.size() - 1; y >= 1; --y)
+            cellsOf[y] = cellsOf[y] + cellsOf[y - 1] * dominantWays;
+    };
+    for (int i = 0; i < both; ++i)
+        multiply(3);
+    for (int i = 0; i < firstOnly + secondOnly; ++i)
+        multiply(1);
+
+    for (int y = 0; y < int(cellsOf.size()); ++y) {
+        // The first row: the dominant allele wherever the rest can still make y dominant
+        // genes (a genes of both parents and b of the first made dominant by the row need
+        // a + b <= y, and b >= y - both - secondOnly since the column adds the rest).
+        const int low = y - both - secondOnly;
+        int a = 0, b = 0, laterFirstOnly = firstOnly;
+        quint64 row = 0;
+        std::vector<char> dominantInRow(geneKinds.size(), 0);
+        for (int g : axis1.geneOfBit) {
+            const int kind = geneKinds[size_t(g)];
+            if (kind == VaryingFirst)
+                --laterFirstOnly;
+            int bit = 0;
+            if (kind == VaryingBoth || kind == VaryingFirst) {
+                const int na = a + (kind == VaryingBoth), nb = b + (kind == VaryingFirst);
+                const int need = qMax(low - nb, 0);
+                if (need <= laterFirstOnly && na + nb + need <= y) {
+                    a = na;
+                    b = nb;
+                    dominantInRow[size_t(g)] = 1;
+                } else {
+                    bit = 1;
+                }
+            }
+            row = (row << 1) | quint64(bit);
+        }
+        // The first column: the dominant allele on the first genes that still add one.
+        int missing = y - a - b;
+        quint64 column = 0;
+        for (int g : axis2.geneOfBit) {
+            const int kind = geneKinds[size_t(g)];
+            int bit = 0;
+            if ((kind == VaryingBoth && !dominantInRow[size_t(g)]) || kind == VaryingSecond) {
+                if (missing > 0)
+                    --missing;
+                else
+                    bit = 1;
+            }
+            column = (column << 1) | quint64(bit);
+        }
+        add(PhenotypeOfDominantGenes(sureDominantGenes + y), cellsOf[size_t(y)] << settledBits, row, column);
+    }
+    return entries;
 }
 
 quint32 PolyGenes::OffspringEntry(quint32 first, quint32 second, int category) const {
@@ -217,21 +490,10 @@ quint32 PolyGenes::OffspringEntry(quint32 first, quint32 second, int category) c
         return 0;
     const GameteClass& a = gameteClasses[GametesFirst][first];
     const GameteClass& b = gameteClasses[GametesSecond][second];
-    // The nearest listed class at or below the count (the lists hold every count the parents
-    // can give; this only guards against texts outside the allele pair).
-    const auto nearest = [](const std::vector<qint64>& byCount, int count) {
-        for (int x = qBound(0, count, int(byCount.size()) - 1); x >= 0; --x)
-            if (byCount[size_t(x)] >= 0)
-                return quint32(byCount[size_t(x)]);
-        for (qint64 entry : byCount)
-            if (entry >= 0)
-                return quint32(entry);
-        return 0u;
-    };
     if (category == Genotypes)
-        return nearest(genotypeByDominant, a.dominantCopies + b.dominantCopies);
+        return NearestEntry(genotypeByDominant, a.dominantCopies + b.dominantCopies);
     const double p = a.dominantShare, q = b.dominantShare;
     const double expected = sureDominantGenes + bothHeterozygous * (1.0 - (1.0 - p) * (1.0 - q)) +
                             firstOnlyHeterozygous * p + secondOnlyHeterozygous * q;
-    return nearest(phenotypeByDominant, int(std::floor(expected + 0.5 + 1e-9)));
+    return NearestEntry(phenotypeByDominant, int(std::floor(expected + 0.5 + 1e-9)));
 }

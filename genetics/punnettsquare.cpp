@@ -2,6 +2,7 @@
 
 #include "genetics/combinednumbering.h"
 #include "genetics/combinedresults.h"
+#include "genetics/polygenes.h"
 #include "genetics/wholeratio.h"
 
 #include <QHash>
@@ -21,13 +22,29 @@ constexpr quint64 TablePairs = 4096;
 // A lone block with more gamete pairs than this keeps no table and asks its model per cell.
 constexpr quint64 LoneTablePairs = quint64(1) << 20;
 
+// A block of polygenes lists its gametes on the axes with the genes kept apart (the
+// polymeric square), so each cell has one exact phenotype; every other block its own gametes.
+const PolyGenes* GenesApart(const GeneticObject& model) {
+    return dynamic_cast<const PolyGenes*>(&model);
+}
+
+// The gametes of a block on one axis (GametesFirst: the rows, GametesSecond: the columns).
+quint64 AxisCount(const GeneticObject& model, int category) {
+    if (const PolyGenes* genes = GenesApart(model))
+        return model.EntryCount(category) == 0 ? 0 : genes->GeneGameteCount(category);
+    return model.EntryCount(category);
+}
+
 // The numbering of one axis (or of the class keys) with the first block slowest: the
-// combined-result numbering with the blocks taken last first.
+// combined-result numbering with the blocks taken last first. The axes are numbered only
+// once the square is known to fit, so every block's count fits its radix.
 ResultNumbering SlowestFirst(const GeneticModels& models, int category) {
     std::vector<quint32> radices;
     radices.reserve(size_t(models.size()));
     for (int b = models.size() - 1; b >= 0; --b)
-        radices.push_back(models.at(b)->EntryCount(category));
+        radices.push_back(category == GametesFirst || category == GametesSecond
+                              ? quint32(qMin<quint64>(AxisCount(*models.at(b), category), 0xFFFFFFFFu))
+                              : models.at(b)->EntryCount(category));
     return ResultNumbering(std::move(radices));
 }
 
@@ -51,8 +68,12 @@ struct EntryStats {
 } // namespace
 
 quint64 CellCount(const GeneticModels& models) {
-    return ResultNumbering::SaturatingProduct(ResultNumbering(models, GametesFirst).Count(),
-                                              ResultNumbering(models, GametesSecond).Count());
+    quint64 rows = 1, columns = 1;
+    for (const GeneticObjectPtr& model : models) {
+        rows = ResultNumbering::SaturatingProduct(rows, AxisCount(*model, GametesFirst));
+        columns = ResultNumbering::SaturatingProduct(columns, AxisCount(*model, GametesSecond));
+    }
+    return ResultNumbering::SaturatingProduct(rows, columns);
 }
 
 EngineMessage SizeRefusal() {
@@ -151,8 +172,9 @@ bool Square::build(const GeneticModels& models, const Options& options, EngineMe
         Block& block = blocks[size_t(b)];
         const int position = models.size() - 1 - b;
         block.model = models.at(b).get();
-        block.rowRadix = block.model->EntryCount(GametesFirst);
-        block.columnRadix = block.model->EntryCount(GametesSecond);
+        block.genes = GenesApart(*block.model);
+        block.rowRadix = rowNumbering.Radix(position);
+        block.columnRadix = columnNumbering.Radix(position);
         block.classRadix = block.model->EntryCount(keyCategory);
         block.category = keyCategory;
         if (block.rowRadix == 0 || block.columnRadix == 0 || block.classRadix == 0) {
@@ -219,13 +241,13 @@ void Square::buildGroups() {
                         const quint64 rowDigit = (r * last.rowWeight / block.rowWeight) % block.rowRadix;
                         const quint64 columnDigit =
                             (c * last.columnWeight / block.columnWeight) % block.columnRadix;
-                        key += quint64(block.model->OffspringEntry(quint32(rowDigit), quint32(columnDigit),
-                                                                   block.category)) *
+                        key += quint64(offspring(block, quint32(rowDigit), quint32(columnDigit),
+                                                 block.category)) *
                                block.keyWeight;
                         if (!group.genotypes.empty())
                             genotype += block.model->TextList(Genotypes)
-                                            .value(int(block.model->OffspringEntry(
-                                                quint32(rowDigit), quint32(columnDigit), Genotypes)))
+                                            .value(int(offspring(block, quint32(rowDigit),
+                                                                 quint32(columnDigit), Genotypes)))
                                             .text;
                     }
                     group.table[size_t(r * columnRadix + c)] = quint32(key);
@@ -236,6 +258,20 @@ void Square::buildGroups() {
         }
         groups.push_back(std::move(group));
     }
+}
+
+quint32 Square::offspring(const Block& block, quint32 row, quint32 column, int category) const {
+    return block.genes ? block.genes->GeneOffspringEntry(row, column, category)
+                       : block.model->OffspringEntry(row, column, category);
+}
+
+AxisGamete Square::blockGamete(const Block& block, quint32 index, bool row) const {
+    const int category = row ? GametesFirst : GametesSecond;
+    if (block.genes)
+        return AxisGamete{block.genes->GeneGameteText(category, index),
+                          block.genes->GeneGameteProbability(category)};
+    return AxisGamete{block.model->TextList(category).value(int(index)).text,
+                      block.model->PartsList(category).value(int(index)).frequency};
 }
 
 quint32 Square::digit(quint64 index, const Block& block, bool row) const {
@@ -253,8 +289,8 @@ quint64 Square::classKeyOf(quint64 row, quint64 column, std::vector<quint32>* en
     for (const Group& group : groups) {
         if (group.table.empty()) {
             const Block& block = blocks[size_t(group.firstBlock)];
-            key += quint64(block.model->OffspringEntry(digit(row, block, true), digit(column, block, false),
-                                                       block.category)) *
+            key += quint64(offspring(block, digit(row, block, true), digit(column, block, false),
+                                     block.category)) *
                    group.keyWeight;
         } else {
             key += group.table[size_t(groupDigit(row, group, true) * group.columnRadix +
@@ -292,12 +328,25 @@ void Square::buildLegend(const Options& options) {
         s.probability.assign(block.classRadix, 0.0);
         s.firstRow.assign(block.classRadix, 0);
         s.firstColumn.assign(block.classRadix, 0);
+        if (block.genes) {
+            // The polymeric square of the block: its entries counted from the genes.
+            const double pair = block.genes->GeneGameteProbability(GametesFirst) *
+                                block.genes->GeneGameteProbability(GametesSecond);
+            const std::vector<PolyGenes::GeneSquareEntry> entries =
+                block.genes->GeneSquareEntries(block.category);
+            for (size_t e = 0; e < entries.size() && e < block.classRadix; ++e) {
+                s.cells[e] = entries[e].cells;
+                s.probability[e] = double(entries[e].cells) * pair;
+                s.firstRow[e] = quint32(entries[e].firstRow);
+                s.firstColumn[e] = quint32(entries[e].firstColumn);
+            }
+            continue;
+        }
         const QList<PartsEntry>& gametes1 = block.model->PartsList(GametesFirst);
         const QList<PartsEntry>& gametes2 = block.model->PartsList(GametesSecond);
         for (quint32 i = 0; i < block.rowRadix; ++i) {
             for (quint32 j = 0; j < block.columnRadix; ++j) {
-                const quint32 entry =
-                    qMin(block.model->OffspringEntry(i, j, block.category), block.classRadix - 1);
+                const quint32 entry = qMin(offspring(block, i, j, block.category), block.classRadix - 1);
                 if (s.cells[entry] == 0) {
                     s.firstRow[entry] = i;
                     s.firstColumn[entry] = j;
@@ -435,9 +484,9 @@ QString Square::className(const SquareClass& entry) const {
 AxisGamete Square::rowGamete(quint64 row) const {
     AxisGamete gamete{QString(), 1.0};
     for (const Block& block : blocks) {
-        const quint32 d = digit(row, block, true);
-        gamete.text += block.model->TextList(GametesFirst).value(int(d)).text;
-        gamete.probability *= block.model->PartsList(GametesFirst).value(int(d)).frequency;
+        const AxisGamete part = blockGamete(block, digit(row, block, true), true);
+        gamete.text += part.text;
+        gamete.probability *= part.probability;
     }
     return gamete;
 }
@@ -445,9 +494,9 @@ AxisGamete Square::rowGamete(quint64 row) const {
 AxisGamete Square::columnGamete(quint64 column) const {
     AxisGamete gamete{QString(), 1.0};
     for (const Block& block : blocks) {
-        const quint32 d = digit(column, block, false);
-        gamete.text += block.model->TextList(GametesSecond).value(int(d)).text;
-        gamete.probability *= block.model->PartsList(GametesSecond).value(int(d)).frequency;
+        const AxisGamete part = blockGamete(block, digit(column, block, false), false);
+        gamete.text += part.text;
+        gamete.probability *= part.probability;
     }
     return gamete;
 }
@@ -484,7 +533,7 @@ QString Square::genotype(quint64 row, quint64 column) const {
         for (int k = group.firstBlock; k < group.firstBlock + group.blockCount; ++k) {
             const Block& block = blocks[size_t(k)];
             const quint32 g =
-                block.model->OffspringEntry(digit(row, block, true), digit(column, block, false), Genotypes);
+                offspring(block, digit(row, block, true), digit(column, block, false), Genotypes);
             text += block.model->TextList(Genotypes).value(int(g)).text;
         }
     }
@@ -514,7 +563,7 @@ void Square::appendRowGenotypes(quint64 row, QString& out, QChar separator,
             for (int k = group.firstBlock; k < group.firstBlock + group.blockCount; ++k) {
                 const Block& block = blocks[size_t(k)];
                 const quint32 e =
-                    block.model->OffspringEntry(digit(row, block, true), digit(c, block, false), Genotypes);
+                    offspring(block, digit(row, block, true), digit(c, block, false), Genotypes);
                 cell += block.model->TextList(Genotypes).value(int(e)).text;
             }
         }
@@ -556,7 +605,7 @@ void Square::colorIndices(const std::vector<quint64>& rowList, const std::vector
                 } else {
                     const Group& group = groups[g];
                     const Block& block = blocks[size_t(group.firstBlock)];
-                    key += quint64(block.model->OffspringEntry(loneRowDigits[g], digits[g], block.category)) *
+                    key += quint64(offspring(block, loneRowDigits[g], digits[g], block.category)) *
                            group.keyWeight;
                 }
             }

@@ -11,13 +11,18 @@
 
 #include <vector>
 
+class PolyGenes;
+
 // The Punnett square of a cross, built from its block models.
 //
 // Rows are the combined gametes of the first parent, columns those of the second, in the
 // textbook layout: the first gene block varies slowest, and within a block its gametes come
 // in the block's own entry order (the gametes list read from the bottom up), so AaBb gives
-// AB, Ab, aB, ab. Cell (r, c) is the offspring of row gamete r and column gamete c: its
-// genotype (the text the genotype list shows), its class and its probability p(r) x p(c).
+// AB, Ab, aB, ab. A block of polygenes keeps its genes apart instead (AaAa gives AA, Aa, aA,
+// aa, a quarter each; see PolyGenes::GeneGameteCount), so that each cell has one exact
+// phenotype and the cells of a class add up to the phenotype list. Cell (r, c) is the offspring of row gamete
+// r and column gamete c: its genotype (the text the genotype list shows), its class and its probability p(r)
+// x p(c).
 //
 // Nothing of the size of the square is kept: a cell is worked out from (r, c) when asked,
 // through one small table per group of blocks. What is kept grows with the number of
@@ -143,12 +148,16 @@ private:
     };
     struct Block {
         const GeneticObject* model = nullptr;
+        const PolyGenes* genes = nullptr; // polygenes: the axes keep the genes apart
         quint32 rowRadix = 1, columnRadix = 1, classRadix = 1;
         quint64 rowWeight = 1, columnWeight = 1, keyWeight = 1; // first block slowest
         int category = Phenotypes;                              // the category whose entries make the class
     };
 
     quint32 digit(quint64 index, const Block& block, bool row) const;
+    // The genotype or phenotype entry of a cell of one block, and a block's gamete on an axis.
+    quint32 offspring(const Block& block, quint32 row, quint32 column, int category) const;
+    AxisGamete blockGamete(const Block& block, quint32 index, bool row) const;
     quint64 classKeyOf(quint64 row, quint64 column, std::vector<quint32>* entries) const;
     quint64 groupDigit(quint64 index, const Group& group, bool row) const;
     void buildGroups();

@@ -6,8 +6,7 @@
 //  - simulated counts are never negative and sum to the sample size;
 //  - the saved block, read back, gives the rows shown, and equals the straightforward writer;
 //  - the Punnett square's cells sum by genotype to the genotype list and by class to the
-//    phenotype list (a polygene cell shows a rounded average phenotype, so crosses with
-//    polygenes check genotypes only), and its legend sums to the whole square;
+//    phenotype list, and its legend sums to the whole square;
 //  - the goodness-of-fit test of the exact expected counts gives chi-square 0 and p 1;
 //  - trait phenotypes sum to 1, and the compiled naming equals the straightforward one.
 #include "genetics/calculationfit.h"
@@ -52,7 +51,6 @@ struct Random {
 struct Cross {
     QString first, second;
     QStringList tokens; // the allele tokens the results hold, for traits files
-    bool polygenes = false;
 };
 
 // One block of `kind` for both parents, on a letter of its own (equal neighbouring simple
@@ -153,7 +151,6 @@ void AddBlock(Random& r, Kind kind, int block, Cross& cross) {
         cross.first += a;
         cross.second += b;
         cross.tokens << upper << lower;
-        cross.polygenes = true;
         break;
     }
     case Kind::Mixed:
@@ -450,7 +447,7 @@ void TestCrossInvariants::checkSquare(const PunnettCalculation& calculation, con
             return;
         if (coloring == GeneticSquare::Coloring::Genotypes)
             compare(byClass, genotypes, "cells by class");
-        else if (!cross.polygenes)
+        else
             compare(byClass, phenotypes, "cells by class");
         if (QTest::currentTestFailed())
             return;

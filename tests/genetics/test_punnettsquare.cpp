@@ -83,7 +83,6 @@ private slots:
     void axesAndCells();
     void sumsMatchTheLists_data();
     void sumsMatchTheLists();
-    void polygeneCellsShowTheRoundedAveragePhenotype();
     void legendAndRatio_data();
     void legendAndRatio();
     void colorsFollowTheLegend_data();
@@ -123,9 +122,23 @@ void TestPunnettSquare::axesAndCells_data() {
     QTest::newRow("polyploid, gametes of two copies")
         << "&AAaa%2%&"
         << "&aaaa%2%&" << 1 << QStringList{"AA", "Aa", "aa"} << QStringList{"aa"} << "AAaa / Aaaa / aaaa";
+    // Polygenes keep their genes apart on the axes (the polymeric square): the first gene
+    // slowest, the dominant allele first; the cells show the genotype list's texts.
     QTest::newRow("polygenes") << "AaAa"
-                               << "aaaa" << 1 << QStringList{"AA", "Aa", "aa"} << QStringList{"aa"}
-                               << "AAaa / Aaaa / aaaa";
+                               << "aaaa" << 1 << QStringList{"AA", "Aa", "aA", "aa"} << QStringList{"aa"}
+                               << "AAaa / Aaaa / Aaaa / aaaa";
+    QTest::newRow("polygenes, both parents")
+        << "AaAa"
+        << "AaAa" << 1 << QStringList{"AA", "Aa", "aA", "aa"} << QStringList{"AA", "Aa", "aA", "aa"}
+        << "AAAA AAAa AAAa AAaa / AAAa AAaa AAaa Aaaa / "
+           "AAAa AAaa AAaa Aaaa / AAaa Aaaa Aaaa aaaa";
+    QTest::newRow("polygenes, a homozygous gene")
+        << "AAAa"
+        << "aaAa" << 1 << QStringList{"AA", "Aa"} << QStringList{"aA", "aa"} << "AAAa AAaa / AAaa Aaaa";
+    QTest::newRow("polygenes and a gene")
+        << "AaAaBb"
+        << "aaaabb" << 1 << QStringList{"AAB", "AAb", "AaB", "Aab", "aAB", "aAb", "aaB", "aab"}
+        << QStringList{"aab"} << "AAaaBb / AAaabb / AaaaBb / Aaaabb / AaaaBb / Aaaabb / aaaaBb / aaaabb";
     QTest::newRow("a mixed cross") << "Aa(AB)(ab)"
                                    << "aa(ab)(ab)" << 1 << QStringList{"A(AB)", "A(ab)", "a(AB)", "a(ab)"}
                                    << QStringList{"a(ab)"} << "AaAaBb / Aaaabb / aaAaBb / aaaabb";
@@ -154,68 +167,79 @@ void TestPunnettSquare::axesAndCells() {
 void TestPunnettSquare::sumsMatchTheLists_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::addColumn<bool>("phenotypesExact"); // the gametes decide each cell's phenotype
     QTest::newRow("dihybrid") << "AaBb"
-                              << "AaBb" << true;
+                              << "AaBb";
     QTest::newRow("codominant named alleles") << "<IA><i>Bb"
-                                              << "<IB><i>bb" << true;
+                                              << "<IB><i>bb";
     QTest::newRow("linked, two intervals") << "(A%10%B%20%C)(abc)"
-                                           << "(A%10%B%20%C)(abc)" << true;
+                                           << "(A%10%B%20%C)(abc)";
     QTest::newRow("sex-linked and a gene") << "X(A)X(a)Bb"
-                                           << "X(a)Y(-)Bb" << true;
+                                           << "X(a)Y(-)Bb";
     QTest::newRow("polyploid by chromatids") << "&!AAaa%2%&"
-                                             << "&AAaa%2%&" << true;
+                                             << "&AAaa%2%&";
     QTest::newRow("polyploid of every size") << "&Aaa&"
-                                             << "&AAa&" << true;
+                                             << "&AAa&";
     QTest::newRow("polygenes the gametes decide") << "AaAA"
-                                                  << "aaaa" << true;
+                                                  << "aaaa";
+    // Polygene cells whose phenotype depends on which genes carry the dominant alleles.
     QTest::newRow("polygenes") << "AaAaAa"
-                               << "AaAaaa" << false;
+                               << "AaAaaa";
+    QTest::newRow("polygenes, each kind of gene") << "AaAaAAAaaa"
+                                                  << "AaaaAaAAAa";
+    QTest::newRow("polygenes between colons") << ":AaBbCc:"
+                                              << ":AabbCC:";
     QTest::newRow("mixed") << "Aa(A%10%B)(ab)&AAaa%2%&"
-                           << "Aa(ab)(ab)&Aaaa%2%&" << true;
+                           << "Aa(ab)(ab)&Aaaa%2%&";
+    QTest::newRow("mixed with polygenes") << "AaAaBb(A%10%B)(ab)"
+                                          << "AaAaBb(ab)(ab)";
 }
 
 void TestPunnettSquare::sumsMatchTheLists() {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    QFETCH(bool, phenotypesExact);
     const GeneticModels models = Models(first, second);
-    Options options;
-    options.coloring = Coloring::Phenotypes;
-    Square square;
-    QVERIFY(square.build(models, options));
-    QMap<QString, double> byGenotype, byClass;
-    double sum = 0.0;
-    for (quint64 r = 0; r < square.rowCount(); ++r)
-        for (quint64 c = 0; c < square.columnCount(); ++c) {
-            const Cell cell = square.cell(r, c);
-            byGenotype[cell.genotype] += cell.probability;
-            byClass[cell.className] += cell.probability;
-            sum += cell.probability;
+    for (const Coloring coloring : {Coloring::Phenotypes, Coloring::Genotypes}) {
+        Options options;
+        options.coloring = coloring;
+        Square square;
+        QVERIFY(square.build(models, options));
+        QMap<QString, double> byGenotype, byClass;
+        // Per class, reading the square row by row: its cells and its first cell.
+        QMap<QString, QPair<quint64, quint64>> seen;
+        double sum = 0.0;
+        for (quint64 r = 0; r < square.rowCount(); ++r)
+            for (quint64 c = 0; c < square.columnCount(); ++c) {
+                const Cell cell = square.cell(r, c);
+                byGenotype[cell.genotype] += cell.probability;
+                byClass[cell.className] += cell.probability;
+                sum += cell.probability;
+                if (!seen.contains(cell.className))
+                    seen[cell.className] = qMakePair(quint64(0), r * square.columnCount() + c);
+                ++seen[cell.className].first;
+            }
+        QVERIFY(std::fabs(sum - 1.0) < 1e-12);
+        CompareLists(byGenotype, ListOf(models, Genotypes));
+        CompareLists(byClass, ListOf(models, coloring == Coloring::Phenotypes ? Phenotypes : Genotypes));
+        // The legend counts the same cells, by decreasing probability, ties by first cell.
+        QMap<QString, double> legend;
+        quint64 cells = 0;
+        for (int i = 0; i < square.legend().size(); ++i) {
+            const SquareClass& entry = square.legend().at(i);
+            const QString name = square.className(entry);
+            legend[name] += entry.probability;
+            cells += entry.cells;
+            QCOMPARE(entry.cells, seen.value(name).first);
+            if (i > 0) {
+                const SquareClass& before = square.legend().at(i - 1);
+                QVERIFY(before.probability >= entry.probability * (1.0 - 1e-12));
+                if (std::fabs(before.probability - entry.probability) <= 1e-12 * entry.probability)
+                    QVERIFY2(seen.value(square.className(before)).second < seen.value(name).second,
+                             qPrintable(square.className(before) + QLatin1String(" before ") + name));
+            }
         }
-    QVERIFY(std::fabs(sum - 1.0) < 1e-12);
-    CompareLists(byGenotype, ListOf(models, Genotypes));
-    if (phenotypesExact)
-        CompareLists(byClass, ListOf(models, Phenotypes));
-    // The legend adds up the same cells.
-    QMap<QString, double> legend;
-    quint64 cells = 0;
-    for (const SquareClass& entry : square.legend()) {
-        legend[square.className(entry)] += entry.probability;
-        cells += entry.cells;
+        CompareLists(legend, byClass);
+        QCOMPARE(cells, square.rowCount() * square.columnCount());
     }
-    CompareLists(legend, byClass);
-    QCOMPARE(cells, square.rowCount() * square.columnCount());
-}
-
-// A polygene gamete says how many dominant alleles it carries, not on which genes: two
-// gametes "Aa" of AaAa give two dominant genes or one, half and half. Such a cell shows the
-// average rounded (a half up), so the square's phenotypes differ from the exact list (9:6:1).
-void TestPunnettSquare::polygeneCellsShowTheRoundedAveragePhenotype() {
-    Square square;
-    QVERIFY(square.build(Models("AaAa", "AaAa"), Options()));
-    QCOMPARE(Legend(square), QStringLiteral("AA:6 Aa:2 aa:1"));
-    QCOMPARE(square.ratio(), QStringLiteral("11:4:1"));
 }
 
 void TestPunnettSquare::legendAndRatio_data() {
@@ -242,6 +266,18 @@ void TestPunnettSquare::legendAndRatio_data() {
         << "(A%10%B)(ab)"
         << "(ab)(ab)" << int(Coloring::Phenotypes) << "AB:1 ab:1 Ab:1 aB:1"
         << "9:9:1:1";
+    // A polygene cell shows the phenotype of the genes its gametes give: the classic 9:6:1.
+    QTest::newRow("polygenes") << "AaAa"
+                               << "AaAa" << int(Coloring::Phenotypes) << "AA:9 Aa:6 aa:1"
+                               << "9:6:1";
+    QTest::newRow("polygenes and a gene")
+        << "AaAaBb"
+        << "AaAaBb" << int(Coloring::Phenotypes) << "AAB:27 AaB:18 AAb:9 Aab:6 aaB:3 aab:1"
+        << "27:18:9:6:3:1";
+    QTest::newRow("polygenes by genotype")
+        << "AaAa"
+        << "AaAa" << int(Coloring::Genotypes) << "AAaa:6 AAAa:4 Aaaa:4 AAAA:1 aaaa:1"
+        << "6:4:4:1:1";
     QTest::newRow("linked, no whole ratio")
         << "(A%33.3%B)(ab)"
         << "(ab)(ab)" << int(Coloring::Phenotypes) << "AB:1 ab:1 Ab:1 aB:1"
@@ -338,6 +374,16 @@ void TestPunnettSquare::refusesMoreThanMaxCells() {
         QVERIFY(square.isEmpty());
         QVERIFY(square.legend().isEmpty());
     }
+    // Polygenes count the gametes of their genes apart: 2^16 x 2^16 cells, though the
+    // gametes list has only 17 a side.
+    const QString polygenes = QString("Aa").repeated(16);
+    const GeneticModels models = Models(polygenes, polygenes);
+    QCOMPARE(models.first()->EntryCount(GametesFirst), quint32(17));
+    QVERIFY(CellCount(models) > MaxCells);
+    Square square;
+    EngineMessage refusal;
+    QVERIFY(!square.build(models, Options(), &refusal));
+    QCOMPARE(refusal, SizeRefusal());
 }
 
 void TestPunnettSquare::twelveGenesMakeA4096Square() {

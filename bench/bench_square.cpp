@@ -1,6 +1,7 @@
 // Speed of the Punnett square: painting any viewport of the square of 12 heterozygous genes
 // (4096 x 4096 cells) at any zoom, opening the Square tab (building the square and painting
-// one viewport), and streaming `punnett square` as text.
+// one viewport), and streaming `punnett square` as text; the same for 12 heterozygous
+// polygenes, whose square keeps the genes apart (4096 x 4096 cells of one block).
 #include "bench/nulldevice.h"
 #include "genetics/genotypenotation.h"
 #include "genetics/punnettsquare.h"
@@ -26,10 +27,12 @@ QString Heterozygous(int blocks) {
     return text;
 }
 
+// Negative: that many heterozygous polygenes (AaAa...).
 GeneticModels Models(int blocks) {
     GeneticModels models;
     QList<EngineMessage> messages;
-    if (!ParseParentGenotypes(Heterozygous(blocks), Heterozygous(blocks), 1, models, messages))
+    const QString parent = blocks < 0 ? QStringLiteral("Aa").repeated(-blocks) : Heterozygous(blocks);
+    if (!ParseParentGenotypes(parent, parent, 1, models, messages))
         std::abort();
     return models;
 }
@@ -42,6 +45,24 @@ std::shared_ptr<GeneticSquare::Square> Built(int blocks, GeneticSquare::Coloring
         std::abort();
     return square;
 }
+
+// One viewport of the square of 12 heterozygous polygenes; the argument is the cell size.
+void BM_PaintPolygeneViewport(benchmark::State& state) {
+    PunnettSquareView view;
+    view.resize(1280, 800);
+    view.setSquare(Built(-12, GeneticSquare::Coloring::Phenotypes));
+    if (state.range(0) > 0)
+        view.setCellSize(double(state.range(0)));
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum() / 2);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        view.paintViewport(painter, image.rect());
+    }
+    state.counters["cells"] = double(view.paintedRows()) * view.paintedColumns();
+}
+BENCHMARK(BM_PaintPolygeneViewport)->Arg(0)->Arg(24)->Unit(benchmark::kMillisecond);
 
 double MaxResidentMegabytes() {
     rusage usage{};
@@ -105,7 +126,8 @@ void BM_SquareText(benchmark::State& state) {
     state.counters["cells_per_second"] =
         benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_SquareText)->Arg(10)->Arg(12)->Unit(benchmark::kMillisecond);
+// Negative arguments: polygenes.
+BENCHMARK(BM_SquareText)->Arg(10)->Arg(12)->Arg(-12)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

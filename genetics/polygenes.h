@@ -26,7 +26,8 @@ public:
     // the class of their dominant alleles added. Their phenotype is not fixed by the classes
     // alone (it depends on which genes carry the dominant alleles): it is the number of genes
     // showing the dominant trait on average over the gametes of those classes, rounded to the
-    // nearest whole gene (a half up). Where the gametes decide it, that is exact.
+    // nearest whole gene (a half up). Where the gametes decide it, that is exact. The Punnett
+    // square does not use it: its axes keep the genes apart (GeneOffspringEntry below).
     quint32 OffspringEntry(quint32 first, quint32 second, int category) const override;
 
     // The polymeric square: the gametes of a parent with the genes kept apart, so that every

@@ -480,6 +480,8 @@ void Monkey::Calculate() {
     shown = prepared && !failed;
     ++(shown ? seen.shownCalculations : seen.refusals);
     if (shown) {
+        // The table is emptied for the new results; too many to list leave it empty.
+        expectedRows = ShownRows();
         if (shadow.tooManyToList())
             expectedMessages.append({PunnettCalculation::printRefusal().title, PunnettCalculation::printRefusal().text});
         ExpectPrint(0);

@@ -1318,16 +1318,18 @@ bool Monkey::SquareMenu(const Action& action, Failure& failure) {
         ++seen.menuActions;
     }
     menu->hide();
+    // (A cell of an empty genotype, as "()()" crossed with itself gives, offers nothing.)
     const QString genotype = onCell ? square.genotype(row, column) : QString();
+    const bool offered = !genotype.isEmpty();
     if (choice == 0) {
-        if (enabled != onCell)
+        if (enabled != offered)
             return Fail(failure, "square menu", QStringLiteral("Copy %1 at a point %2 a cell").arg(enabled ? "on" : "off", onCell ? "on" : "off"));
         if (enabled && QGuiApplication::clipboard()->text() != genotype)
             return Fail(failure, "square menu", QGuiApplication::clipboard()->text() + " <> " + genotype);
         return true;
     }
     std::vector<quint32> digits;
-    const QString parent = onCell && ParentText::DigitsOfText(squareModels, genotype, digits)
+    const QString parent = offered && ParentText::DigitsOfText(squareModels, genotype, digits)
                                ? ParentText::Of(squareModels, digits)
                                : QString();
     if (enabled == parent.isEmpty())
